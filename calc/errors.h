@@ -1,0 +1,68 @@
+// The error kinds of the calculation, each with its class name and message.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+
+  const std::string& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+  virtual const char* ClassName() const noexcept { return "Exception"; }
+
+ private:
+  std::string message_;
+};
+
+// A text that is not a number: "'TEXT' is not a valid floating point value".
+class EConvertError : public Exception {
+ public:
+  explicit EConvertError(std::string_view text);
+  const char* ClassName() const noexcept override { return "EConvertError"; }
+};
+
+// A fault reported by the machine rather than by the program's own checks.
+class EExternal : public Exception {
+ public:
+  using Exception::Exception;
+  const char* ClassName() const noexcept override { return "EExternal"; }
+};
+
+class EMathError : public EExternal {
+ public:
+  using EExternal::EExternal;
+  const char* ClassName() const noexcept override { return "EMathError"; }
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  const char* ClassName() const noexcept override { return "EInvalidOp"; }
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+  const char* ClassName() const noexcept override { return "EZeroDivide"; }
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+  const char* ClassName() const noexcept override { return "EOverflow"; }
+};
+
+// Raised only where underflow is unmasked, which duocalc never does; kept so
+// that the family of arithmetic faults is complete.
+class EUnderflow : public EMathError {
+ public:
+  EUnderflow() : EMathError("Floating point underflow") {}
+  const char* ClassName() const noexcept override { return "EUnderflow"; }
+};
+
+}  // namespace calc

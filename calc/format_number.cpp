@@ -1,0 +1,162 @@
+#include "calc/format_number.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <charconv>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "calc/extended.h"
+#include "calc/power_of_ten.h"
+
+namespace calc {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
+constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+
+// Scientific notation is used for decimal exponents outside this range, the
+// exponent E being such that the magnitude is 0.d1d2... * 10^E.
+constexpr int kLowestPlainExponent = -3;
+constexpr int kHighestPlainExponent = 15;
+
+// A normal magnitude as 0.d1d2...d18 * 10^exponent, d1 never 0.
+struct EighteenDigits {
+  std::uint64_t digits;
+  int exponent;
+};
+
+EighteenDigits ToEighteenDigits(long double magnitude, int binary_exponent) {
+  // 19728 / 2^16 lies just below log10(2): the estimate is exact or one off,
+  // and the checks below correct it either way.
+  int exponent = ((binary_exponent * 19728) >> 16) + 1;
+  long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  if (scaled >= PowerOfTen(18)) {
+    scaled /= 10;
+    ++exponent;
+  } else if (scaled < PowerOfTen(17)) {
+    scaled *= 10;
+    --exponent;
+  }
+  return {static_cast<std::uint64_t>(std::rint(scaled)), exponent};
+}
+
+// Up to 15 significant digits, without trailing zeros.
+struct Decimal {
+  char digits[kSignificantDigits];
+  int count;
+  int exponent;
+};
+
+// Half-up on the 16th digit of the 18-digit string, not on the exact value.
+Decimal RoundToFifteenDigits(EighteenDigits value) {
+  std::uint64_t kept = value.digits / 1000;
+  int exponent = value.exponent;
+  if ((value.digits / 100) % 10 >= 5 && ++kept == kTenTo15) {
+    kept = kTenTo14;
+    ++exponent;
+  }
+  Decimal decimal{{}, kSignificantDigits, exponent};
+  for (int i = kSignificantDigits - 1; i >= 0; --i, kept /= 10) {
+    decimal.digits[i] = static_cast<char>('0' + kept % 10);
+  }
+  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  return decimal;
+}
+
+// A normal magnitude and its unbiased binary exponent.
+struct NormalNumber {
+  long double magnitude;
+  int binary_exponent;
+};
+
+// The magnitude that the bits denote, normalised, or nothing where it is zero
+// or lies in the denormal range. Unnormals (integer bit clear, exponent not
+// zero) arise from no calculation; they are read by their value,
+// significand * 2^(exponent - 16383 - 63), like every other pattern.
+std::optional<NormalNumber> Normalise(ExtendedBits bits) {
+  int exponent_field = bits.sign_exponent & kExponentField;
+  std::uint64_t significand = bits.significand;
+  if (exponent_field == 0 || significand == 0) return std::nullopt;
+  const int shift = std::countl_zero(significand);
+  if (exponent_field - shift < 1) return std::nullopt;
+  exponent_field -= shift;
+  significand <<= shift;
+  return NormalNumber{FromBits({static_cast<std::uint16_t>(exponent_field), significand}),
+                      exponent_field - kExponentBias};
+}
+
+// Builds the text in place: no text is longer than 23 characters.
+class TextWriter {
+ public:
+  void Put(char c) { text_[length_++] = c; }
+  void Put(std::string_view s) {
+    s.copy(text_ + length_, s.size());
+    length_ += s.size();
+  }
+  void PutZeros(std::size_t count) {
+    while (count-- > 0) Put('0');
+  }
+  void PutInteger(int value) {
+    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, std::end(text_), value).ptr - text_);
+  }
+  std::string Text() const { return std::string(text_, length_); }
+
+ private:
+  char text_[32];
+  std::size_t length_ = 0;
+};
+
+std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) {
+  TextWriter text;
+  if (negative) text.Put('-');
+  const std::string_view digits(decimal.digits, static_cast<std::size_t>(decimal.count));
+  const int exponent = decimal.exponent;
+
+  if (exponent > kHighestPlainExponent || exponent < kLowestPlainExponent) {
+    text.Put(digits.front());
+    if (digits.size() > 1) {
+      text.Put(separator);
+      text.Put(digits.substr(1));
+    }
+    text.Put('E');
+    text.PutInteger(exponent - 1);
+  } else if (exponent <= 0) {
+    text.Put('0');
+    text.Put(separator);
+    text.PutZeros(static_cast<std::size_t>(-exponent));
+    text.Put(digits);
+  } else {
+    const auto integer_digits = static_cast<std::size_t>(exponent);
+    text.Put(digits.substr(0, integer_digits));
+    if (digits.size() < integer_digits) {
+      text.PutZeros(integer_digits - digits.size());
+    } else if (digits.size() > integer_digits) {
+      text.Put(separator);
+      text.Put(digits.substr(integer_digits));
+    }
+  }
+  return text.Text();
+}
+
+}  // namespace
+
+std::string FormatNumber(long double value, NumberFormat format) {
+  const ExtendedBits bits = ToBits(value);
+  const bool negative = (bits.sign_exponent & kSignBit) != 0;
+  if ((bits.sign_exponent & kExponentField) == kExponentField) {
+    const bool nan = (bits.significand & kIntegerBit) != 0 && (bits.significand << 1) != 0;
+    if (nan) return "NAN";
+    return negative ? "-INF" : "INF";
+  }
+  const std::optional<NormalNumber> normal = Normalise(bits);
+  if (!normal) return "0";
+  const Decimal decimal =
+      RoundToFifteenDigits(ToEighteenDigits(normal->magnitude, normal->binary_exponent));
+  return WriteDecimal(negative, decimal, format.DecimalSeparator());
+}
+
+}  // namespace calc

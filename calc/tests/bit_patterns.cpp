@@ -1,0 +1,14 @@
+#include "calc/tests/bit_patterns.h"
+
+#include <iomanip>
+
+namespace calc {
+
+void PrintTo(const ExtendedBits& bits, std::ostream* out) {
+  const auto flags = out->flags();
+  *out << std::hex << std::uppercase << std::setfill('0') << "{0x" << std::setw(4)
+       << bits.sign_exponent << ", 0x" << std::setw(16) << bits.significand << "}";
+  out->flags(flags);
+}
+
+}  // namespace calc

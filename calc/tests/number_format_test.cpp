@@ -1,0 +1,33 @@
+#include "calc/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace calc {
+namespace {
+
+TEST(NumberFormatTest, TakesAOneByteDecimalPointAndOtherwiseThePoint) {
+  EXPECT_EQ(NumberFormatFromDecimalPoint(".").DecimalSeparator(), '.');
+  EXPECT_EQ(NumberFormatFromDecimalPoint(",").DecimalSeparator(), ',');
+  EXPECT_EQ(NumberFormatFromDecimalPoint("\xB7").DecimalSeparator(), '\xB7');
+  EXPECT_EQ(NumberFormatFromDecimalPoint("").DecimalSeparator(), '.');
+  EXPECT_EQ(NumberFormatFromDecimalPoint("\xD9\xAB").DecimalSeparator(), '.');  // U+066B
+  EXPECT_EQ(NumberFormatFromDecimalPoint(",,").DecimalSeparator(), '.');
+}
+
+TEST(NumberFormatTest, NeverHoldsNul) {
+  EXPECT_EQ(NumberFormat('\0').DecimalSeparator(), '.');
+  EXPECT_EQ(NumberFormat().DecimalSeparator(), '.');
+}
+
+TEST(NumberFormatTest, LoadsThePointFromTheCLocale) {
+  ASSERT_EQ(setenv("LC_ALL", "C", 1), 0);
+  EXPECT_EQ(LoadNumberFormat().DecimalSeparator(), '.');
+  ASSERT_EQ(setenv("LC_ALL", "no_SUCH.locale", 1), 0);
+  EXPECT_EQ(LoadNumberFormat().DecimalSeparator(), '.');
+  unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace calc

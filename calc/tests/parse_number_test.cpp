@@ -1,0 +1,206 @@
+#include "calc/parse_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/tests/bit_patterns.h"
+
+namespace calc {
+namespace {
+
+constexpr NumberFormat kPoint('.');
+constexpr NumberFormat kComma(',');
+
+struct ValidCase {
+  std::string text;
+  NumberFormat format;
+  ExtendedBits expected;
+};
+
+// Expected patterns: the exact value where the text is exact, otherwise the
+// steps of the reading worked out in exact rational arithmetic.
+const ValidCase kValidCases[] = {
+    {"12.5", kPoint, {0x4002, 0xC800000000000000}},
+    {"  12.5  ", kPoint, {0x4002, 0xC800000000000000}},
+    {"+12.5", kPoint, {0x4002, 0xC800000000000000}},
+    {"-12.5", kPoint, {0xC002, 0xC800000000000000}},
+    {"007", kPoint, {0x4001, 0xE000000000000000}},
+    {".5", kPoint, {0x3FFE, 0x8000000000000000}},
+    {"5.", kPoint, {0x4001, 0xA000000000000000}},
+    {".", kPoint, {0x0000, 0x0000000000000000}},
+    {"+.", kPoint, {0x0000, 0x0000000000000000}},
+    {".e5", kPoint, {0x0000, 0x0000000000000000}},
+    {"-.", kPoint, {0x8000, 0x0000000000000000}},
+    {"-0", kPoint, {0x8000, 0x0000000000000000}},
+    {"1e3", kPoint, {0x4008, 0xFA00000000000000}},
+    {"1E3", kPoint, {0x4008, 0xFA00000000000000}},
+    {"1e+3", kPoint, {0x4008, 0xFA00000000000000}},
+    {"2.5e-3", kPoint, {0x3FF6, 0xA3D70A3D70A3D70A}},
+    {"1e", kPoint, {0x3FFF, 0x8000000000000000}},
+    {"1e+", kPoint, {0x3FFF, 0x8000000000000000}},
+    {"1e-", kPoint, {0x3FFF, 0x8000000000000000}},
+    {"1e0005", kPoint, {0x400F, 0xC350000000000000}},
+    {"1e600", kPoint, {0x47C8, 0x8EB39714297EFB27}},
+    {"1e600 ", kPoint, {0x47C8, 0x8EB39714297EFB27}},
+    {"1.18973e4932", kPoint, {0x7FFE, 0xFFFFEAE9B6E2882F}},
+    {"1e-4950", kPoint, {0x0000, 0x0000000000000003}},
+    {"1e-4951", kPoint, {0x0000, 0x0000000000000000}},
+    {"-1e-4999", kPoint, {0x8000, 0x0000000000000000}},
+    {"18446744073709551617", kPoint, {0x403F, 0x8000000000000000}},
+    {"1e33", kPoint, {0x406C, 0xC5371912364CE306}},
+    {"1e-30", kPoint, {0x3F9B, 0xA2425FF75E14FC31}},
+    {"0.1", kPoint, {0x3FFB, 0xCCCCCCCCCCCCCCCD}},
+    {"1" + std::string(4932, '0') + "e-10", kPoint, {0x7FDD, 0xB8D5652B85296D32}},
+    {"0." + std::string(1'000'000, '0') + "1", kPoint, {0x0000, 0x0000000000000000}},
+    {"12,5", kComma, {0x4002, 0xC800000000000000}},
+    {",5", kComma, {0x3FFE, 0x8000000000000000}},
+    {"-,", kComma, {0x8000, 0x0000000000000000}},
+    {"1,5e2", kComma, {0x4006, 0x9600000000000000}},
+};
+
+TEST(ParseNumberTest, ReadsValidTextsToTheirExactBits) {
+  for (const ValidCase& c : kValidCases) {
+    const std::string shown = c.text.substr(0, 40);
+    const std::optional<long double> value = TryParseNumber(c.text, c.format);
+    ASSERT_TRUE(value.has_value()) << "'" << shown << "' with '" << c.format.DecimalSeparator()
+                                   << "'";
+    EXPECT_EQ(ToBits(*value), c.expected)
+        << "'" << shown << "' with '" << c.format.DecimalSeparator() << "'";
+  }
+}
+
+struct InvalidCase {
+  std::string text;
+  NumberFormat format;
+};
+
+const InvalidCase kInvalidCases[] = {
+    {"", kPoint},
+    {"   ", kPoint},
+    {"+", kPoint},
+    {"-", kPoint},
+    {"- 5", kPoint},
+    {"--5", kPoint},
+    {"+-5", kPoint},
+    {"e5", kPoint},
+    {"-e5", kPoint},
+    {"1 e5", kPoint},
+    {"1e 5", kPoint},
+    {"1e+-5", kPoint},
+    {"12,5", kPoint},
+    {"1,000.5", kPoint},
+    {"1 000", kPoint},
+    {"1.2.3", kPoint},
+    {"\t5", kPoint},
+    {"5\t", kPoint},
+    {"5\n", kPoint},
+    {"\xA0" "5", kPoint},
+    {std::string("5\0", 2), kPoint},
+    {"0x1A", kPoint},
+    {"inf", kPoint},
+    {"nan", kPoint},
+    {"1e5000", kPoint},
+    {"1e600x", kPoint},
+    {"1e4999", kPoint},
+    {"1e04999", kPoint},
+    {"1.18974e4932", kPoint},
+    {"1" + std::string(4933, '0') + "e-10", kPoint},
+    {"1" + std::string(5000, '0') + "e-4999", kPoint},
+    {std::string(1'000'000, '9'), kPoint},
+    {"12.5", kComma},
+    {"1.000,5", kComma},
+};
+
+TEST(ParseNumberTest, RejectsInvalidTexts) {
+  for (const InvalidCase& c : kInvalidCases) {
+    EXPECT_FALSE(TryParseNumber(c.text, c.format).has_value())
+        << "'" << c.text.substr(0, 40) << "' with '" << c.format.DecimalSeparator() << "'";
+  }
+}
+
+TEST(ParseNumberTest, ConvertErrorQuotesTheTextAsPassed) {
+  try {
+    ParseNumber("  1,5 ", kPoint);
+    FAIL() << "no EConvertError";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'  1,5 ' is not a valid floating point value");
+  }
+  EXPECT_EQ(ParseNumber("-2.5", kPoint), -2.5L);
+}
+
+// A caller's floating-point state, as far as the reading could disturb it.
+struct FloatingPointState {
+  unsigned short control_word;
+  unsigned short exception_state;
+  unsigned int mxcsr;
+
+  friend bool operator==(const FloatingPointState&, const FloatingPointState&) = default;
+};
+
+FloatingPointState CurrentState() {
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  return {environment.__control_word, static_cast<unsigned short>(environment.__status_word & 0x80FF),
+          environment.__mxcsr};
+}
+
+class ParseNumberEnvironmentTest : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { std::fegetenv(&saved_); }
+  void TearDown() override { std::fesetenv(&saved_); }
+
+  // Loads an x87 control word and sets the given x87 exception flags.
+  static void SetX87(unsigned short control_word, unsigned short flags) {
+    std::fenv_t environment;
+    std::fegetenv(&environment);
+    environment.__control_word = control_word;
+    environment.__status_word = static_cast<unsigned short>((environment.__status_word & ~0x80FF) | flags);
+    std::fesetenv(&environment);
+  }
+
+ private:
+  std::fenv_t saved_;
+};
+
+// Inexact, overflowing, underflowing and invalid texts, read under callers
+// with other rounding, precision, masks and flags: the value is always the one
+// of the conversion mode, and the caller's state comes back untouched.
+TEST_P(ParseNumberEnvironmentTest, KeepsTheCallersModeAndFlags) {
+  struct CallerMode {
+    const char* name;
+    unsigned short control_word;
+    unsigned short flags;
+  };
+  const CallerMode modes[] = {
+      {"default", 0x037F, 0x0000},
+      {"all flags set", 0x037F, 0x003F},
+      {"round up, 53-bit precision", 0x0A7F, 0x0000},
+      {"round down, faults unmasked", 0x0772, 0x0000},
+      {"toward zero, 24-bit, inexact set", 0x0C7F, 0x0020},
+  };
+  const std::string text = GetParam();
+  const std::optional<long double> expected = TryParseNumber(text, kPoint);
+  for (const CallerMode& mode : modes) {
+    SetX87(mode.control_word, mode.flags);
+    const FloatingPointState before = CurrentState();
+    const std::optional<long double> value = TryParseNumber(text, kPoint);
+    const FloatingPointState after = CurrentState();
+    std::fesetenv(FE_DFL_ENV);
+
+    EXPECT_EQ(before, after) << "'" << text << "' under " << mode.name;
+    ASSERT_EQ(value.has_value(), expected.has_value()) << "'" << text << "' under " << mode.name;
+    if (value) {
+      EXPECT_EQ(ToBits(*value), ToBits(*expected)) << "'" << text << "' under " << mode.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberEnvironmentTest,
+                         testing::Values("0.1", "1e4999", "1e-4950", "abc", "2/3"));
+
+}  // namespace
+}  // namespace calc

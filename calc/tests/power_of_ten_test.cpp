@@ -1,0 +1,65 @@
+#include "calc/power_of_ten.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/extended.h"
+#include "calc/tests/bit_patterns.h"
+
+namespace calc {
+namespace {
+
+// 10^k rounded to a 64-bit significand, ties to even, in exact integer
+// arithmetic: the limbs of 10^k, least significant first.
+ExtendedBits RoundedPowerOfTen(int k) {
+  std::vector<std::uint32_t> limbs{1};
+  for (int i = 0; i < k; ++i) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+      const std::uint64_t product = std::uint64_t{limb} * 10 + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
+  }
+  const auto bit = [&](int i) { return (limbs[i / 32] >> (i % 32)) & 1; };
+  int top = static_cast<int>(limbs.size()) * 32 - 1;
+  while (bit(top) == 0) --top;
+
+  std::uint64_t significand = 0;
+  for (int i = top; i > top - 64; --i) significand = (significand << 1) | (i >= 0 ? bit(i) : 0);
+  int exponent = top;
+  const int first_dropped = top - 64;
+  if (first_dropped >= 0 && bit(first_dropped) == 1) {
+    bool above_half = false;
+    for (int i = first_dropped - 1; i >= 0 && !above_half; --i) above_half = bit(i) == 1;
+    if (above_half || (significand & 1) == 1) {
+      if (++significand == 0) {
+        significand = kIntegerBit;
+        ++exponent;
+      }
+    }
+  }
+  return {static_cast<std::uint16_t>(exponent + kExponentBias), significand};
+}
+
+TEST(PowerOfTenTest, EveryConstantIsTheRoundedPower) {
+  std::vector<int> ks;
+  for (int k = 0; k < 32; ++k) ks.push_back(k);
+  for (int j = 1; j < 16; ++j) ks.push_back(32 * j);
+  for (int j = 1; j < 10; ++j) ks.push_back(512 * j);
+  for (const int k : ks) {
+    EXPECT_EQ(ToBits(PowerOfTen(k)), RoundedPowerOfTen(k)) << "10^" << k;
+  }
+}
+
+TEST(PowerOfTenTest, NegativeExponentsFromTheUnderflowLimitGiveZero) {
+  EXPECT_EQ(ToBits(ScaleByPowerOfTen(1e4000L, -5120)), ToBits(0.0L));
+  EXPECT_GT(ScaleByPowerOfTen(1e4000L, -5119), 0.0L);
+  EXPECT_EQ(ScaleByPowerOfTen(7.0L, 0), 7.0L);
+}
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,91 @@
+// duocalc-eval as other tools drive it: whole runs of the real binary.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/tests/run_process.h"
+
+namespace {
+
+using testing_support::InteractiveProcess;
+using testing_support::ProcessResult;
+using testing_support::RunProcess;
+
+const std::string kEval = DUOCALC_EVAL_PATH;
+
+TEST(EvalProcessTest, RepliesOnceForEveryLine) {
+  const ProcessResult result = RunProcess(
+      kEval, {"--separator", "."}, "12.5*4\n\n1/0\n0/0\n1+1\r\n1e4932*10\n" "2*3");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out,
+            "= 50\n"
+            "unchanged\n"
+            "error EZeroDivide: Floating point division by zero\n"
+            "error EInvalidOp: Invalid floating point operation\n"
+            "unchanged\n"
+            "error EOverflow: Floating point overflow\n"
+            "= 6\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(EvalProcessTest, EmptyInputGivesNoReply) {
+  const ProcessResult result = RunProcess(kEval, {}, "");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, "");
+}
+
+TEST(EvalProcessTest, ParseAndFormatModes) {
+  const ProcessResult parsed =
+      RunProcess(kEval, {"--parse", "--separator", ","}, "1\n-0\n0,1\n1.5\n" + std::string("1\0", 2) + "\n");
+  EXPECT_EQ(parsed.out,
+            "3FFF 8000000000000000\n"
+            "8000 0000000000000000\n"
+            "3FFB CCCCCCCCCCCCCCCD\n"
+            "error EConvertError: '1.5' is not a valid floating point value\n"
+            "error EConvertError: '" + std::string("1\0", 2) + "' is not a valid floating point value\n");
+
+  const ProcessResult formatted =
+      RunProcess(kEval, {"--format", "--separator", "."}, "3FFF 8000000000000000\nnonsense\n7FFF C000000000000000\n");
+  EXPECT_EQ(formatted.exit_code, 0);
+  ASSERT_EQ(formatted.out.substr(0, 2), "1\n");
+  EXPECT_EQ(formatted.out.substr(2, 7), "error: ");
+  EXPECT_EQ(formatted.out.substr(formatted.out.size() - 4), "NAN\n");
+}
+
+TEST(EvalProcessTest, HelpAndBadOptions) {
+  const ProcessResult help = RunProcess(kEval, {"--help"}, "");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("usage: duocalc-eval"), std::string::npos);
+
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--bogus"}, {"--separator"}, {"--separator", "ab"}}) {
+    const ProcessResult bad = RunProcess(kEval, arguments, "1+1\n");
+    EXPECT_EQ(bad.exit_code, 2) << arguments[0];
+    EXPECT_EQ(bad.out, "") << arguments[0];
+    EXPECT_NE(bad.err.find("usage: duocalc-eval"), std::string::npos) << arguments[0];
+  }
+}
+
+TEST(EvalProcessTest, TakesTheLocalesSeparatorWithoutTheOption) {
+  const ProcessResult result = RunProcess("/usr/bin/env", {"LC_ALL=C", kEval}, "1.5+1\n");
+  EXPECT_EQ(result.out, "= 2.5\n");
+}
+
+TEST(EvalProcessTest, LinesOfMegabytes) {
+  const std::string huge_operand(4'000'000, '7');
+  const ProcessResult result = RunProcess(
+      kEval, {"--separator", "."},
+      "0." + std::string(4'000'000, '0') + "1*2\n" + huge_operand + "+1\n" + huge_operand + "\n");
+  EXPECT_EQ(result.out, "= 0\nunchanged\nunchanged\n");
+}
+
+TEST(EvalProcessTest, AnswersEachLineBeforeTheNextArrives) {
+  InteractiveProcess eval(kEval, {"--separator", "."});
+  eval.Write("12.5*4\n");
+  EXPECT_EQ(eval.ReadLine(std::chrono::seconds(10)), "= 50");
+  eval.Write("7/2\n");
+  EXPECT_EQ(eval.ReadLine(std::chrono::seconds(10)), "= 3.5");
+  EXPECT_EQ(eval.Finish(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "cli/line_reply.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cli {
+namespace {
+
+struct ReplyCase {
+  Mode mode;
+  std::string line;
+  char separator;
+  std::string expected;
+};
+
+const ReplyCase kReplyCases[] = {
+    {Mode::kEvaluate, "12.5*4", '.', "= 50"},
+    {Mode::kEvaluate, "12,5*4", ',', "= 50"},
+    {Mode::kEvaluate, "1,5+1", ',', "= 2,5"},
+    {Mode::kEvaluate, "12", '.', "unchanged"},
+    {Mode::kEvaluate, "1+1\r", '.', "unchanged"},
+    {Mode::kEvaluate, "1/0", '.', "error EZeroDivide: Floating point division by zero"},
+    {Mode::kEvaluate, "0/0", '.', "error EInvalidOp: Invalid floating point operation"},
+    {Mode::kEvaluate, "1e4932*10", '.', "error EOverflow: Floating point overflow"},
+    {Mode::kParse, "1", '.', "3FFF 8000000000000000"},
+    {Mode::kParse, "-0", '.', "8000 0000000000000000"},
+    {Mode::kParse, "1e33", '.', "406C C5371912364CE306"},
+    {Mode::kParse, "0,1", ',', "3FFB CCCCCCCCCCCCCCCD"},
+    {Mode::kParse, " 1e5000 ", '.', "error EConvertError: ' 1e5000 ' is not a valid floating point value"},
+    {Mode::kFormat, "3FFF 8000000000000000", '.', "1"},
+    {Mode::kFormat, "3FFE C000000000000000", ',', "0,75"},
+    {Mode::kFormat, "FFFF 8000000000000000", '.', "-INF"},
+    {Mode::kFormat, "3FFF 4000000000000000", '.', "0.5"},
+};
+
+TEST(LineReplyTest, RepliesAsTheContractSays) {
+  for (const ReplyCase& c : kReplyCases) {
+    EXPECT_EQ(ReplyTo(c.mode, c.line, calc::NumberFormat(c.separator)), c.expected)
+        << "'" << c.line << "' with '" << c.separator << "'";
+  }
+}
+
+TEST(LineReplyTest, FormatModeExplainsALineNotInTheForm) {
+  const std::string reply = ReplyTo(Mode::kFormat, "1.5", calc::NumberFormat());
+  EXPECT_EQ(reply.rfind("error: ", 0), 0u) << reply;
+  EXPECT_GT(reply.size(), 7u);
+}
+
+}  // namespace
+}  // namespace cli
