@@ -19,6 +19,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The mantissa N: every digit makes it N * 10 and then N + d, each step
 // rounded. While the integer fits 64 bits those steps are exact, so they run
 // in integer arithmetic, and only a longer mantissa pays for extended steps.
+// Once N has overflowed to infinity it stays there, and the unit's slow path
+// for infinities is not taken again for every further digit.
 class Mantissa {
  public:
   void Append(int digit) {
@@ -30,6 +32,7 @@ class Mantissa {
       rounded_ = static_cast<long double>(exact_);
       rounding_ = true;
     }
+    if (std::isinf(rounded_)) return;
     rounded_ *= 10;
     rounded_ += digit;
   }
