@@ -47,7 +47,9 @@ std::uint16_t StoreStatusWord() {
   return status_word;
 }
 
-// The exception flags can only be written through a whole environment.
+void ClearExceptionState() { asm volatile("fnclex" : : : "memory"); }
+
+// Flags can only be set again through a whole environment, which is slow.
 void RestoreExceptionState(std::uint16_t status_word) {
   X87Environment environment;
   asm volatile("fnstenv %0" : "=m"(environment) : : "memory");
@@ -67,8 +69,13 @@ ConversionModeScope::ConversionModeScope()
 }
 
 ConversionModeScope::~ConversionModeScope() {
-  if ((StoreStatusWord() & kExceptionState) != (saved_status_word_ & kExceptionState)) {
-    RestoreExceptionState(saved_status_word_);
+  const std::uint16_t saved_state = saved_status_word_ & kExceptionState;
+  if ((StoreStatusWord() & kExceptionState) != saved_state) {
+    if (saved_state == 0) {
+      ClearExceptionState();
+    } else {
+      RestoreExceptionState(saved_status_word_);
+    }
   }
   LoadControlWord(saved_control_word_);
 }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <charconv>
 #include <iterator>
 #include <optional>
@@ -41,7 +42,7 @@ EighteenDigits ToEighteenDigits(long double magnitude, int binary_exponent) {
     scaled *= 10;
     --exponent;
   }
-  return {static_cast<std::uint64_t>(std::rint(scaled)), exponent};
+  return {static_cast<std::uint64_t>(std::llrint(scaled)), exponent};
 }
 
 // Up to 15 significant digits, without trailing zeros.
@@ -50,6 +51,29 @@ struct Decimal {
   int count;
   int exponent;
 };
+
+// Two digits at a time, in independent chunks: the digits are most of the
+// cost of writing a number.
+void WriteDigitPairs(std::uint32_t value, int pairs, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (; pairs > 0; --pairs, value /= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (value % 100), 2);
+  }
+}
+
+// value < 10^15, as exactly 15 digits with leading zeros.
+void WriteFifteenDigits(std::uint64_t value, char* digits) {
+  const auto high = static_cast<std::uint32_t>(value / 100'000'000);  // 7 digits
+  const auto low = static_cast<std::uint32_t>(value % 100'000'000);   // 8 digits
+  digits[0] = static_cast<char>('0' + high / 1'000'000);
+  WriteDigitPairs(high % 1'000'000, 3, digits + 7);
+  WriteDigitPairs(low / 10'000, 2, digits + 11);
+  WriteDigitPairs(low % 10'000, 2, digits + 15);
+}
 
 // Half-up on the 16th digit of the 18-digit string, not on the exact value.
 Decimal RoundToFifteenDigits(EighteenDigits value) {
@@ -60,9 +84,7 @@ Decimal RoundToFifteenDigits(EighteenDigits value) {
     ++exponent;
   }
   Decimal decimal{{}, kSignificantDigits, exponent};
-  for (int i = kSignificantDigits - 1; i >= 0; --i, kept /= 10) {
-    decimal.digits[i] = static_cast<char>('0' + kept % 10);
-  }
+  WriteFifteenDigits(kept, decimal.digits);
   while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
   return decimal;
 }
@@ -77,10 +99,14 @@ struct NormalNumber {
 // or lies in the denormal range. Unnormals (integer bit clear, exponent not
 // zero) arise from no calculation; they are read by their value,
 // significand * 2^(exponent - 16383 - 63), like every other pattern.
-std::optional<NormalNumber> Normalise(ExtendedBits bits) {
+std::optional<NormalNumber> Normalise(long double value, ExtendedBits bits) {
   int exponent_field = bits.sign_exponent & kExponentField;
   std::uint64_t significand = bits.significand;
   if (exponent_field == 0 || significand == 0) return std::nullopt;
+  // The usual case needs no rebuilding from bits, which would stall the load.
+  if ((significand & kIntegerBit) != 0) {
+    return NormalNumber{std::fabs(value), exponent_field - kExponentBias};
+  }
   const int shift = std::countl_zero(significand);
   if (exponent_field - shift < 1) return std::nullopt;
   exponent_field -= shift;
@@ -93,9 +119,9 @@ std::optional<NormalNumber> Normalise(ExtendedBits bits) {
 class TextWriter {
  public:
   void Put(char c) { text_[length_++] = c; }
+  // A plain loop: the pieces are a few bytes, too short for memcpy to pay.
   void Put(std::string_view s) {
-    s.copy(text_ + length_, s.size());
-    length_ += s.size();
+    for (const char c : s) Put(c);
   }
   void PutZeros(std::size_t count) {
     while (count-- > 0) Put('0');
@@ -152,7 +178,7 @@ std::string FormatNumber(long double value, NumberFormat format) {
     if (nan) return "NAN";
     return negative ? "-INF" : "INF";
   }
-  const std::optional<NormalNumber> normal = Normalise(bits);
+  const std::optional<NormalNumber> normal = Normalise(value, bits);
   if (!normal) return "0";
   const Decimal decimal =
       RoundToFifteenDigits(ToEighteenDigits(normal->magnitude, normal->binary_exponent));

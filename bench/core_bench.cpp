@@ -1,0 +1,157 @@
+// The core against the C library doing the same work, in one run:
+//   duocalc_core_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/ratio_reporter.h"
+#include "calc/evaluate_input.h"
+#include "calc/extended.h"
+#include "calc/format_number.h"
+#include "calc/parse_number.h"
+
+namespace {
+
+constexpr calc::NumberFormat kPoint('.');
+
+const std::vector<std::string> kEverydayOperands = {"12.5", "0.1", "123456.789", "1e-5", "-42"};
+const std::vector<std::string> kTwentyDigitOperands = {
+    "12345678901234567890", "0.98765432109876543210", "31415926535897932384e-19",
+    "-27182818284590452353.6", "16180339887498948482e5"};
+const std::vector<std::string> kEverydayExpressions = {
+    "12.5*4", "0.1+0.2", "100/7", "123456.789-0.001", "-42*-1.5", "1e-5*3", "2.5/0.5", "99+1"};
+
+std::vector<long double> ValuesOf(const std::vector<std::string>& operands) {
+  std::vector<long double> values;
+  for (const std::string& operand : operands) values.push_back(calc::ParseNumber(operand, kPoint));
+  return values;
+}
+
+std::vector<long double> RandomNormalValues() {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<int> exponent(1, 0x7FFE);
+  std::vector<long double> values;
+  for (int i = 0; i < 4096; ++i) {
+    const auto sign = static_cast<std::uint16_t>(random() & 1 ? calc::kSignBit : 0);
+    values.push_back(calc::FromBits({static_cast<std::uint16_t>(sign | exponent(random)),
+                                     random() | calc::kIntegerBit}));
+  }
+  return values;
+}
+
+void ParseWithCore(benchmark::State& state, const std::vector<std::string>& operands) {
+  for (auto _ : state) {
+    for (const std::string& operand : operands) {
+      benchmark::DoNotOptimize(calc::TryParseNumber(operand, kPoint));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(operands.size()));
+}
+
+void ParseWithStrtold(benchmark::State& state, const std::vector<std::string>& operands) {
+  for (auto _ : state) {
+    for (const std::string& operand : operands) {
+      benchmark::DoNotOptimize(std::strtold(operand.c_str(), nullptr));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(operands.size()));
+}
+
+void FormatWithCore(benchmark::State& state, const std::vector<long double>& values) {
+  for (auto _ : state) {
+    for (const long double value : values) {
+      benchmark::DoNotOptimize(calc::FormatNumber(value, kPoint));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void FormatWithSnprintf(benchmark::State& state, const std::vector<long double>& values) {
+  char text[64];
+  for (auto _ : state) {
+    for (const long double value : values) {
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
+      benchmark::DoNotOptimize(std::string(text));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void EvaluateWithCore(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& expression : kEverydayExpressions) {
+      benchmark::DoNotOptimize(calc::EvaluateInput(expression, kPoint));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(kEverydayExpressions.size()));
+}
+
+// The same work with the C library: find the operator, strtold both sides,
+// one operation, snprintf the result.
+void EvaluateWithCLibrary(benchmark::State& state) {
+  char text[64];
+  for (auto _ : state) {
+    for (const std::string& expression : kEverydayExpressions) {
+      const std::size_t position = expression.find_first_of("*/+", 1) != std::string::npos
+                                       ? expression.find_first_of("*/+", 1)
+                                       : expression.find('-', 1);
+      const long double left = std::strtold(expression.substr(0, position).c_str(), nullptr);
+      const long double right = std::strtold(expression.c_str() + position + 1, nullptr);
+      long double result = 0;
+      switch (expression[position]) {
+        case '+': result = left + right; break;
+        case '-': result = left - right; break;
+        case '*': result = left * right; break;
+        default: result = left / right; break;
+      }
+      std::snprintf(text, sizeof text, "%.15Lg", result);
+      benchmark::DoNotOptimize(std::string(text));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(kEverydayExpressions.size()));
+}
+
+// One evaluation of an operand of the given size, with a short operand in
+// the other place.
+void EvaluateHugeOperand(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  const std::string input = "0." + std::string(size - 3, '0') + "5*2";
+  for (auto _ : state) benchmark::DoNotOptimize(calc::EvaluateInput(input, kPoint));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+
+BENCHMARK_CAPTURE(ParseWithCore, everyday, kEverydayOperands);
+BENCHMARK_CAPTURE(ParseWithStrtold, everyday, kEverydayOperands);
+BENCHMARK_CAPTURE(ParseWithCore, twenty_digits, kTwentyDigitOperands);
+BENCHMARK_CAPTURE(ParseWithStrtold, twenty_digits, kTwentyDigitOperands);
+BENCHMARK_CAPTURE(FormatWithCore, everyday, ValuesOf(kEverydayOperands));
+BENCHMARK_CAPTURE(FormatWithSnprintf, everyday, ValuesOf(kEverydayOperands));
+BENCHMARK_CAPTURE(FormatWithCore, random_normal, RandomNormalValues());
+BENCHMARK_CAPTURE(FormatWithSnprintf, random_normal, RandomNormalValues());
+BENCHMARK(EvaluateWithCore);
+BENCHMARK(EvaluateWithCLibrary);
+BENCHMARK(EvaluateHugeOperand)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench::RatioReporter reporter({
+      {"ParseWithCore/everyday", "ParseWithStrtold/everyday"},
+      {"ParseWithCore/twenty_digits", "ParseWithStrtold/twenty_digits"},
+      {"FormatWithCore/everyday", "FormatWithSnprintf/everyday"},
+      {"FormatWithCore/random_normal", "FormatWithSnprintf/random_normal"},
+      {"EvaluateWithCore", "EvaluateWithCLibrary"},
+  });
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
