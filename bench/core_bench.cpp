@@ -38,8 +38,8 @@ std::vector<long double> RandomNormalValues() {
   std::vector<long double> values;
   for (int i = 0; i < 4096; ++i) {
     const auto sign = static_cast<std::uint16_t>(random() & 1 ? calc::kSignBit : 0);
-    values.push_back(calc::FromBits({static_cast<std::uint16_t>(sign | exponent(random)),
-                                     random() | calc::kIntegerBit}));
+    values.push_back(calc::FromBits(
+        {static_cast<std::uint16_t>(sign | exponent(random)), random() | calc::kIntegerBit}));
   }
   return values;
 }
@@ -105,10 +105,18 @@ void EvaluateWithCLibrary(benchmark::State& state) {
       const long double right = std::strtold(expression.c_str() + position + 1, nullptr);
       long double result = 0;
       switch (expression[position]) {
-        case '+': result = left + right; break;
-        case '-': result = left - right; break;
-        case '*': result = left * right; break;
-        default: result = left / right; break;
+        case '+':
+          result = left + right;
+          break;
+        case '-':
+          result = left - right;
+          break;
+        case '*':
+          result = left * right;
+          break;
+        default:
+          result = left / right;
+          break;
       }
       std::snprintf(text, sizeof text, "%.15Lg", result);
       benchmark::DoNotOptimize(std::string(text));

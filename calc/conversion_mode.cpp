@@ -63,8 +63,8 @@ void RestoreExceptionState(std::uint16_t status_word) {
 ConversionModeScope::ConversionModeScope()
     : saved_control_word_(StoreControlWord()), saved_status_word_(StoreStatusWord()) {
   if ((saved_control_word_ & kModeFields) != kConversionMode) {
-    LoadControlWord(static_cast<std::uint16_t>((saved_control_word_ & ~kModeFields) |
-                                               kConversionMode));
+    LoadControlWord(
+        static_cast<std::uint16_t>((saved_control_word_ & ~kModeFields) | kConversionMode));
   }
 }
 

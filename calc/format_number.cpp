@@ -1,10 +1,10 @@
 #include "calc/format_number.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <charconv>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -127,7 +127,8 @@ class TextWriter {
     while (count-- > 0) Put('0');
   }
   void PutInteger(int value) {
-    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, std::end(text_), value).ptr - text_);
+    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, std::end(text_), value).ptr -
+                                       text_);
   }
   std::string Text() const { return std::string(text_, length_); }
 

@@ -28,10 +28,8 @@ TEST(ErrorsTest, KindsCarryTheirClassNameAndMessage) {
     EXPECT_STREQ(c.error->ClassName(), c.class_name);
     EXPECT_EQ(c.error->Message(), c.message);
     EXPECT_STREQ(c.error->what(), c.message);
-    EXPECT_EQ(dynamic_cast<EMathError*>(c.error.get()) != nullptr, c.is_math_error)
-        << c.class_name;
-    EXPECT_EQ(dynamic_cast<EExternal*>(c.error.get()) != nullptr, c.is_math_error)
-        << c.class_name;
+    EXPECT_EQ(dynamic_cast<EMathError*>(c.error.get()) != nullptr, c.is_math_error) << c.class_name;
+    EXPECT_EQ(dynamic_cast<EExternal*>(c.error.get()) != nullptr, c.is_math_error) << c.class_name;
   }
 }
 

@@ -34,7 +34,7 @@ const PatternCase kPatternCases[] = {
     {{0xFFFF, 0x8000000000000000}, "-INF"},
     {{0x7FFF, 0xC000000000000000}, "NAN"},
     {{0xFFFF, 0x8000000000000001}, "NAN"},
-    {{0x7FFF, 0x0000000000000000}, "INF"},  // pseudo-infinity
+    {{0x7FFF, 0x0000000000000000}, "INF"},   // pseudo-infinity
     {{0xFFFF, 0x4000000000000000}, "-INF"},  // pseudo-NaN: integer bit clear
     // Unnormals are read by their value.
     {{0x3FFF, 0x4000000000000000}, "0.5"},

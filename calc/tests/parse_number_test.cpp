@@ -66,8 +66,8 @@ TEST(ParseNumberTest, ReadsValidTextsToTheirExactBits) {
   for (const ValidCase& c : kValidCases) {
     const std::string shown = c.text.substr(0, 40);
     const std::optional<long double> value = TryParseNumber(c.text, c.format);
-    ASSERT_TRUE(value.has_value()) << "'" << shown << "' with '" << c.format.DecimalSeparator()
-                                   << "'";
+    ASSERT_TRUE(value.has_value())
+        << "'" << shown << "' with '" << c.format.DecimalSeparator() << "'";
     EXPECT_EQ(ToBits(*value), c.expected)
         << "'" << shown << "' with '" << c.format.DecimalSeparator() << "'";
   }
@@ -98,7 +98,9 @@ const InvalidCase kInvalidCases[] = {
     {"\t5", kPoint},
     {"5\t", kPoint},
     {"5\n", kPoint},
-    {"\xA0" "5", kPoint},
+    {"\xA0"
+     "5",
+     kPoint},
     {std::string("5\0", 2), kPoint},
     {"0x1A", kPoint},
     {"inf", kPoint},
@@ -144,8 +146,8 @@ struct FloatingPointState {
 FloatingPointState CurrentState() {
   std::fenv_t environment;
   std::fegetenv(&environment);
-  return {environment.__control_word, static_cast<unsigned short>(environment.__status_word & 0x80FF),
-          environment.__mxcsr};
+  return {environment.__control_word,
+          static_cast<unsigned short>(environment.__status_word & 0x80FF), environment.__mxcsr};
 }
 
 class ParseNumberEnvironmentTest : public testing::TestWithParam<const char*> {
@@ -158,7 +160,8 @@ class ParseNumberEnvironmentTest : public testing::TestWithParam<const char*> {
     std::fenv_t environment;
     std::fegetenv(&environment);
     environment.__control_word = control_word;
-    environment.__status_word = static_cast<unsigned short>((environment.__status_word & ~0x80FF) | flags);
+    environment.__status_word =
+        static_cast<unsigned short>((environment.__status_word & ~0x80FF) | flags);
     std::fesetenv(&environment);
   }
 

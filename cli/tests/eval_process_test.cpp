@@ -14,8 +14,9 @@ using testing_support::RunProcess;
 const std::string kEval = DUOCALC_EVAL_PATH;
 
 TEST(EvalProcessTest, RepliesOnceForEveryLine) {
-  const ProcessResult result = RunProcess(
-      kEval, {"--separator", "."}, "12.5*4\n\n1/0\n0/0\n1+1\r\n1e4932*10\n" "2*3");
+  const ProcessResult result = RunProcess(kEval, {"--separator", "."},
+                                          "12.5*4\n\n1/0\n0/0\n1+1\r\n1e4932*10\n"
+                                          "2*3");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.out,
             "= 50\n"
@@ -35,17 +36,19 @@ TEST(EvalProcessTest, EmptyInputGivesNoReply) {
 }
 
 TEST(EvalProcessTest, ParseAndFormatModes) {
-  const ProcessResult parsed =
-      RunProcess(kEval, {"--parse", "--separator", ","}, "1\n-0\n0,1\n1.5\n" + std::string("1\0", 2) + "\n");
+  const ProcessResult parsed = RunProcess(kEval, {"--parse", "--separator", ","},
+                                          "1\n-0\n0,1\n1.5\n" + std::string("1\0", 2) + "\n");
   EXPECT_EQ(parsed.out,
             "3FFF 8000000000000000\n"
             "8000 0000000000000000\n"
             "3FFB CCCCCCCCCCCCCCCD\n"
             "error EConvertError: '1.5' is not a valid floating point value\n"
-            "error EConvertError: '" + std::string("1\0", 2) + "' is not a valid floating point value\n");
+            "error EConvertError: '" +
+                std::string("1\0", 2) + "' is not a valid floating point value\n");
 
   const ProcessResult formatted =
-      RunProcess(kEval, {"--format", "--separator", "."}, "3FFF 8000000000000000\nnonsense\n7FFF C000000000000000\n");
+      RunProcess(kEval, {"--format", "--separator", "."},
+                 "3FFF 8000000000000000\nnonsense\n7FFF C000000000000000\n");
   EXPECT_EQ(formatted.exit_code, 0);
   ASSERT_EQ(formatted.out.substr(0, 2), "1\n");
   EXPECT_EQ(formatted.out.substr(2, 7), "error: ");

@@ -24,10 +24,16 @@ TEST(OptionsTest, ReadsModesSeparatorAndHelp) {
 
 TEST(OptionsTest, RejectsWhatIsNotOfTheForm) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--separator"},          {"--separator", ""},        {"--separator", ",,"},
-      {"--separator", "\xC2\xB7"}, {"--separator", ",", "--separator", "."},
-      {"--parse", "--format"},  {"--parse", "--parse"},     {"-x"},
-      {"1+2"},                  {"--separator=,"},
+      {"--separator"},
+      {"--separator", ""},
+      {"--separator", ",,"},
+      {"--separator", "\xC2\xB7"},
+      {"--separator", ",", "--separator", "."},
+      {"--parse", "--format"},
+      {"--parse", "--parse"},
+      {"-x"},
+      {"1+2"},
+      {"--separator=,"},
   };
   for (const auto& arguments : bad) {
     EXPECT_FALSE(Parse(arguments)) << arguments.size() << " arguments, first " << arguments[0];

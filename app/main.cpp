@@ -1,0 +1,26 @@
+// duocalc: the calculator's window.
+#include <QApplication>
+#include <QIcon>
+
+#include "app/shell/startup_failure.h"
+#include "app/shell/startup_guard.h"
+#include "app/shell/tapplication.h"
+#include "app/shell/termination_signals.h"
+#include "app/unit1.h"
+
+int main(int argc, char** argv) {
+  shell::StartupGuard startup_guard("duocalc");
+  QApplication qt(argc, argv);
+  startup_guard.Release();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/duocalc-32.png")));
+
+  shell::TApplication application(QCoreApplication::applicationFilePath());
+  const shell::TerminationSignals termination([&application] { application.Terminate(); });
+  try {
+    application.CreateForm(Form1);
+  } catch (const std::exception& error) {
+    Form1 = nullptr;
+    return shell::ReportStartupFailure(error);
+  }
+  return application.Run();
+}

@@ -1,0 +1,14 @@
+// The text an error box shows for an error's message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The message with "." appended when its last byte sorts after "." (a letter
+// or a digit, a non-ASCII byte); one ending in ".", "!", ")", ",", "-", a
+// space or a control character, and an empty one, stay as they are.
+std::string ErrorDisplayText(std::string_view message);
+
+}  // namespace shell

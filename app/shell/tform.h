@@ -1,0 +1,49 @@
+// A dialog-framed window built from a stored layout.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "app/shell/layout.h"
+
+namespace shell {
+
+class TApplication;
+
+class TForm : public QWidget {
+ public:
+  // Applies the form's part of the layout, scaled to the screen: caption,
+  // fixed client size, colour and font. Controls are placed with Place().
+  TForm(TApplication& application, const FormLayout& stored_layout);
+
+  TApplication& Application() const { return application_; }
+
+  // The window's message wrapper: runs the handling of a notification and
+  // passes every error that leaves it to the application's error handler,
+  // with the form as the sender, so that none travels on through Qt's frames.
+  void Dispatch(const std::function<void()>& handler);
+
+ protected:
+  // Gives a control its stored bounds, scaled, and returns its layout; the
+  // name keys the layout.
+  const ControlLayout& Place(QWidget& control, const char* name);
+  // Chains the controls that take the focus in their stored tab order.
+  void ApplyTabOrder();
+
+  const FormLayout& Layout() const { return layout_; }
+
+  void setVisible(bool visible) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void PlaceOnDesktop();
+
+  TApplication& application_;
+  FormLayout layout_;
+  std::vector<std::pair<int, QWidget*>> tab_stops_;
+  bool shown_before_ = false;
+  bool frame_known_ = false;
+};
+
+}  // namespace shell

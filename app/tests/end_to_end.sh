@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real duocalc in a real X server with a window manager: find the window,
+# check its size and place, type, copy the result through the clipboard, and
+# close it with Alt+F4.
+# Usage: end_to_end.sh PATH-TO-DUOCALC
+set -euo pipefail
+
+duocalc=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+"$duocalc" 2>"$work/duocalc.log" &
+app=$!
+pids+=($app)
+
+title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
+[[ -n $window ]] || fail "no window titled '$title'"
+
+# Give the window manager its moment to frame and centre the window.
+sleep 1
+read -r width height < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+[[ $width == 678 && $height == 261 ]] || fail "client area ${width}x${height}, expected 678x261"
+
+read -r x y < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+  awk -F' = ' '{print $2}')
+expected_x=$(((1280 - (678 + left + right)) / 2 + left))
+expected_y=$(((800 - (261 + top + bottom)) / 2 + top))
+[[ $x == "$expected_x" && $y == "$expected_y" ]] ||
+  fail "client area at $x,$y, expected $expected_x,$expected_y for a centred window"
+
+xdotool windowactivate --sync "$window"
+xdotool type --delay 30 '12.5*4'
+xdotool key Tab ctrl+c
+sleep 0.3
+copied=$(timeout 5 xclip -o -selection clipboard)
+[[ $copied == 50 ]] || fail "copied '$copied' from the output line, expected '50'"
+
+xdotool key alt+F4
+status=0
+timeout 10 tail --pid="$app" -f /dev/null || fail "duocalc did not end after Alt+F4"
+wait "$app" || status=$?
+[[ $status == 0 ]] || fail "exit code $status after Alt+F4"
+echo "PASS: end to end"

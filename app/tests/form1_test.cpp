@@ -1,0 +1,210 @@
+// The calculator's window on the offscreen platform, driven by real key and
+// mouse events.
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/shell/tapplication.h"
+#include "app/unit1.h"
+#include "calc/errors.h"
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  struct CaughtError {
+    QObject* sender;
+    std::string class_name;
+  };
+
+  std::unique_ptr<shell::TApplication> application_;
+  int evaluations_ = 0;
+  std::vector<CaughtError> errors_;
+
+  static void SendLocaleChange() {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+  }
+
+  void StartFresh() {
+    Form1->Edit1->SetText(QString());
+    Form1->Edit2->SetText(QString());
+    Form1->Edit1->setFocus(Qt::OtherFocusReason);
+    evaluations_ = 0;
+    errors_.clear();
+  }
+
+ private slots:
+  void initTestCase() {
+    application_ = std::make_unique<shell::TApplication>(QStringLiteral("/usr/bin/duocalc"));
+    application_->CreateForm(Form1);
+    QVERIFY(Form1 != nullptr);
+    QCOMPARE(application_->MainForm(), Form1);
+    Form1->Edit1->OnChange = [this](QObject* sender) {
+      ++evaluations_;
+      Form1->Edit1Change(sender);
+    };
+    application_->OnException = [this](QObject* sender, const std::exception& error) {
+      const auto* own = dynamic_cast<const calc::Exception*>(&error);
+      errors_.push_back({sender, own ? own->ClassName() : "?"});
+    };
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void cleanupTestCase() {
+    application_.reset();
+    Form1 = nullptr;
+  }
+
+  void StartsWithTheFocusInTheEmptyInputLine() {
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QVERIFY(Form1->Edit1->text().isEmpty());
+    QVERIFY(Form1->Edit2->text().isEmpty());
+  }
+
+  void StoredLayoutAt96Dpi() {
+    QCOMPARE(Form1->windowTitle(),
+             QString::fromUtf8("4 alapm\u00FBveletes sz\u00E1mol\u00F3g\u00E9p, amely k\u00E9t "
+                               "sz\u00E1mot tud kezelni egy be\u00EDr\u00F3mez\u00F5ben"));
+    QCOMPARE(Form1->size(), QSize(678, 261));
+    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+    QCOMPARE(Form1->Edit1->geometry(), QRect(24, 128, 225, 21));
+    QCOMPARE(Form1->Edit2->geometry(), QRect(432, 128, 225, 21));
+    QCOMPARE(Form1->Panel1->geometry(), QRect(24, 80, 225, 41));
+    QCOMPARE(Form1->Panel2->geometry(), QRect(432, 80, 225, 41));
+    QCOMPARE(Form1->Panel1->Caption(), QStringLiteral("Input"));
+    QCOMPARE(Form1->Panel2->Caption(), QStringLiteral("Output"));
+    QCOMPARE(Form1->Edit1->accessibleName(), QStringLiteral("Input"));
+    QCOMPARE(Form1->Edit2->accessibleName(), QStringLiteral("Output"));
+    QCOMPARE(Form1->palette().color(QPalette::Window), QColor(160, 160, 164));
+    QCOMPARE(Form1->font().pixelSize(), 11);
+    QCOMPARE(application_->Title(), QStringLiteral("duocalc"));
+  }
+
+  void TypingEvaluatesEveryChange() {
+    StartFresh();
+    QTest::keyClicks(Form1->Edit1, "12.5*4");
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("50"));
+    QCOMPARE(evaluations_, 6);
+
+    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);  // "12.5*" is no expression
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("50"));
+    QCOMPARE(evaluations_, 7);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Escape);
+    QCOMPARE(Form1->Edit1->text(), QStringLiteral("12.5*"));
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(evaluations_, 7);
+  }
+
+  void PasteCutUndoAndRedoEachEvaluateOnce() {
+    StartFresh();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7*6"));
+    QTest::keySequence(Form1->Edit1, QKeySequence::Paste);
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("42"));
+    QCOMPARE(evaluations_, 1);
+
+    QTest::keySequence(Form1->Edit1, QKeySequence::Undo);
+    QCOMPARE(Form1->Edit1->text(), QString());
+    QCOMPARE(evaluations_, 2);
+    QTest::keySequence(Form1->Edit1, QKeySequence::Redo);
+    QCOMPARE(Form1->Edit1->text(), QStringLiteral("7*6"));
+    QCOMPARE(evaluations_, 3);
+
+    QTest::keySequence(Form1->Edit1, QKeySequence::SelectAll);
+    QTest::keySequence(Form1->Edit1, QKeySequence::Cut);
+    QCOMPARE(Form1->Edit1->text(), QString());
+    QCOMPARE(evaluations_, 4);
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("42"));
+  }
+
+  void SettingTextRaisesTheChangeOnlyWhenItDiffers() {
+    StartFresh();
+    Form1->Edit1->SetText(QStringLiteral("2*3"));
+    QCOMPARE(evaluations_, 1);
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("6"));
+    Form1->Edit1->SetText(QStringLiteral("2*3"));
+    QCOMPARE(evaluations_, 1);
+
+    QSignalSpy output_changes(Form1->Edit2, &QLineEdit::textChanged);
+    Form1->Edit1->SetText(QStringLiteral("3*2"));  // same result: Edit2 is not set again
+    QCOMPARE(evaluations_, 2);
+    QCOMPARE(output_changes.count(), 0);
+  }
+
+  void TheOutputLineIsEditableAndItsChangesDoNothing() {
+    StartFresh();
+    QTest::keyClicks(Form1->Edit1, "1+1");
+    Form1->Edit2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(Form1->Edit2, "0");
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("20"));
+    QCOMPARE(Form1->Edit1->text(), QStringLiteral("1+1"));
+    QCOMPARE(evaluations_, 3);
+    QTest::keyClick(Form1->Edit1, Qt::Key_2);  // "1+12"
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("13"));
+  }
+
+  void TabCyclesTheEditsAndSelectsOnlyOnKeyboardEntry() {
+    StartFresh();
+    QTest::keyClicks(Form1->Edit1, "12.5*4");
+    QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+    QCOMPARE(Form1->Edit2->selectedText(), QStringLiteral("50"));
+    QTest::keyClick(Form1->Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("12.5*4"));
+    QTest::keyClick(Form1->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+    QTest::keyClick(Form1->Edit2, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+
+    QTest::mouseClick(Form1->Edit1, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QVERIFY(!Form1->Edit1->hasSelectedText());
+    QCOMPARE(Form1->Panel1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Form1->Panel2->focusPolicy(), Qt::NoFocus);
+  }
+
+  void ArithmeticFaultsGoToTheApplicationsErrorHandler() {
+    StartFresh();
+    QTest::keyClicks(Form1->Edit1, "3+4");
+    QTest::keySequence(Form1->Edit1, QKeySequence::SelectAll);
+    QTest::keyClicks(Form1->Edit1, "1/0");
+    QCOMPARE(errors_.size(), std::size_t{1});
+    QCOMPARE(errors_[0].class_name, std::string("EZeroDivide"));
+    QCOMPARE(errors_[0].sender, static_cast<QObject*>(Form1));
+    QCOMPARE(Form1->Edit1->text(), QStringLiteral("1/0"));
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
+    QTest::keyClick(Form1->Edit1, Qt::Key_5);
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("0.2"));
+  }
+
+  void ReloadsTheSeparatorOnALocaleChange() {
+    StartFresh();
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    SendLocaleChange();
+    const bool comma = application_->NumberFormat().DecimalSeparator() == ',';
+    qputenv("LC_ALL", "C.UTF-8");
+    QVERIFY2(comma, "de_DE.UTF-8 is not generated: scripts/install-deps test generates it");
+    QTest::keyClicks(Form1->Edit1, "1,5+1");
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2,5"));
+
+    SendLocaleChange();
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2,5"));  // no re-evaluation
+    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+    QTest::keyClicks(Form1->Edit1, "2");  // "1,5+2": no longer a number
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2,5"));
+    Form1->Edit1->SetText(QStringLiteral("1.5+2"));
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("3.5"));
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,86 @@
+// The shell's pure rules: the application title, the error text, the layout
+// scaling.
+#include <QTest>
+
+#include "app/form1_layout.h"
+#include "app/shell/application_title.h"
+#include "app/shell/error_text.h"
+#include "app/shell/layout.h"
+
+class ShellFunctionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ApplicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("upper case") << "/usr/bin/CALC.EXE"
+                                << "Calc";
+    QTest::newRow("first dot") << "/opt/my.calc.exe"
+                               << "my";
+    QTest::newRow("no dot") << "/usr/local/bin/duocalc"
+                            << "duocalc";
+    QTest::newRow("no folder") << "DuoCalc"
+                               << "Duocalc";
+    QTest::newRow("dot in folder") << "/home/a.b/Tool.x"
+                                   << "Tool";
+    QTest::newRow("leading dot") << "/bin/.hidden"
+                                 << "";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/bin/ÁRVÍZ") << QString::fromUtf8("Árvíz");
+  }
+  void ApplicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(shell::ApplicationTitleFromPath(path), title);
+  }
+
+  void ErrorDisplayText_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("letter") << QByteArray("Floating point overflow")
+                            << QByteArray("Floating point overflow.");
+    QTest::newRow("digit") << QByteArray("code 7") << QByteArray("code 7.");
+    QTest::newRow("period") << QByteArray("Done.") << QByteArray("Done.");
+    QTest::newRow("bang") << QByteArray("Stop!") << QByteArray("Stop!");
+    QTest::newRow("parenthesis") << QByteArray("(x)") << QByteArray("(x)");
+    QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
+    QTest::newRow("minus") << QByteArray("a-") << QByteArray("a-");
+    QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
+    QTest::newRow("control") << QByteArray("a\n") << QByteArray("a\n");
+    QTest::newRow("slash") << QByteArray("a/") << QByteArray("a/.");
+    QTest::newRow("non-ASCII") << QByteArray("\xC3\xA9") << QByteArray("\xC3\xA9.");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+  }
+  void ErrorDisplayText() {
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(shell::ErrorDisplayText(message.toStdString())), shown);
+  }
+
+  void LayoutKeepsStoredValuesAt96Dpi() {
+    const shell::FormLayout scaled = shell::ScaleLayout(
+        Form1Layout(), 96, [](int) -> int { throw std::logic_error("measured"); });
+    QCOMPARE(scaled.client_size, QSize(678, 261));
+    QCOMPARE(scaled.font_height, 11);
+    QCOMPARE(scaled.controls[0].bounds, QRect(24, 128, 225, 21));
+  }
+
+  // At 120 dpi the font is 14 pixels; with "0" measured 16 high everything
+  // scales by 16/13 through its edges, and edits are 16 + 8 high.
+  void LayoutScalesByTheMeasuredTextHeight() {
+    int measured_font_height = 0;
+    const shell::FormLayout scaled = shell::ScaleLayout(Form1Layout(), 120, [&](int font_height) {
+      measured_font_height = font_height;
+      return 16;
+    });
+    QCOMPARE(measured_font_height, 14);
+    QCOMPARE(scaled.font_height, 14);
+    QCOMPARE(scaled.client_size, QSize(834, 321));
+    QCOMPARE(scaled.controls[0].bounds, QRect(30, 158, 276, 24));  // Edit1
+    QCOMPARE(scaled.controls[2].bounds, QRect(30, 98, 276, 51));   // Panel1
+    QCOMPARE(scaled.controls[3].bounds, QRect(532, 98, 277, 51));  // Panel2
+  }
+};
+
+QTEST_APPLESS_MAIN(ShellFunctionsTest)
+#include "shell_functions_test.moc"

@@ -1,0 +1,24 @@
+// The calculator's window: the input line, the output line and their headers.
+#pragma once
+
+#include "app/shell/tapplication.h"
+#include "app/shell/tedit.h"
+#include "app/shell/tform.h"
+#include "app/shell/tpanel.h"
+
+class TForm1 : public shell::TForm {
+ public:
+  explicit TForm1(shell::TApplication& application);
+
+  shell::TEdit* Edit1;    // the input line
+  shell::TEdit* Edit2;    // the output line: editable, never read
+  shell::TPanel* Panel1;  // "Input"
+  shell::TPanel* Panel2;  // "Output"
+
+  // Evaluates the input line into the output line; a text that is no
+  // expression leaves the output as it is. Arithmetic faults leave it.
+  void Edit1Change(QObject* sender);
+};
+
+// The one window; the application object owns it.
+extern TForm1* Form1;
