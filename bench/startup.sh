@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Start-up cost of duocalc against a bare Qt window with two line edits, under
+# Xvfb: the time from exec to the window being viewable, and the resident
+# memory one second later, paired round by round.
+# Usage: bench/startup.sh BUILD-DIR [ROUNDS]
+set -euo pipefail
+
+build=$1
+rounds=${2:-15}
+programs=("$build/app/duocalc" "$build/bench/duocalc_bare_window")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+now_ms() { date +%s%3N; }
+
+# Prints "MILLISECONDS KILOBYTES" for one start of the program.
+measure() {
+  local start pid elapsed rss
+  start=$(now_ms)
+  "$1" >/dev/null 2>>"$work/stderr" &
+  pid=$!
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    (($(now_ms) - start < 20000)) || { echo "$1: no window within 20 s" >&2; tail -12 "$work/stderr" >&2; exit 1; }
+    sleep 0.01
+  done
+  elapsed=$(($(now_ms) - start))
+  sleep 1
+  rss=$(awk '/^VmRSS:/{print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$elapsed $rss"
+}
+
+median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+
+measure "${programs[0]}" >/dev/null  # warm the file cache
+for round in $(seq "$rounds"); do
+  # Alternate which program starts first, so drift hits both alike.
+  if ((round % 2)); then order=(0 1); else order=(1 0); fi
+  for i in "${order[@]}"; do measure "${programs[$i]}" >>"$work/result.$i"; done
+done
+
+read -r app_ms app_kb < <(paste <(cut -d' ' -f1 "$work/result.0" | median) <(cut -d' ' -f2 "$work/result.0" | median))
+read -r bare_ms bare_kb < <(paste <(cut -d' ' -f1 "$work/result.1" | median) <(cut -d' ' -f2 "$work/result.1" | median))
+echo "rounds: $rounds (medians)"
+echo "duocalc:     ${app_ms} ms to viewable, ${app_kb} kB resident"
+echo "bare window: ${bare_ms} ms to viewable, ${bare_kb} kB resident"
+awk -v a="$app_ms" -v b="$bare_ms" -v ak="$app_kb" -v bk="$bare_kb" \
+  'BEGIN{printf "time ratio: %.2fx, memory: %+d kB\n", a / b, ak - bk}'
