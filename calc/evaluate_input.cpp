@@ -55,13 +55,10 @@ std::optional<std::string> EvaluateInput(std::string_view text, NumberFormat for
   const std::size_t position = FindOperator(text);
   if (position == std::string_view::npos) return std::nullopt;
 
-  // The left operand is read first; when it fails, the right one is not read.
-  const std::optional<long double> left = TryParseNumber(text.substr(0, position), format);
-  if (!left) return std::nullopt;
-  const std::optional<long double> right = TryParseNumber(text.substr(position + 1), format);
-  if (!right) return std::nullopt;
-
-  return FormatNumber(Calculate(text[position], *left, *right), format);
+  const std::optional<Operands> operands =
+      TryParseOperands(text.substr(0, position), text.substr(position + 1), format);
+  if (!operands) return std::nullopt;
+  return FormatNumber(Calculate(text[position], operands->left, operands->right), format);
 }
 
 }  // namespace calc

@@ -130,6 +130,26 @@ std::optional<long double> TryParseNumber(std::string_view text, NumberFormat fo
   return ReadNumber(text, format);
 }
 
+namespace {
+
+[[gnu::noinline]] std::optional<Operands> ReadOperands(std::string_view left,
+                                                       std::string_view right,
+                                                       NumberFormat format) {
+  const std::optional<long double> left_value = ReadNumber(left, format);
+  if (!left_value) return std::nullopt;
+  const std::optional<long double> right_value = ReadNumber(right, format);
+  if (!right_value) return std::nullopt;
+  return Operands{*left_value, *right_value};
+}
+
+}  // namespace
+
+std::optional<Operands> TryParseOperands(std::string_view left, std::string_view right,
+                                         NumberFormat format) {
+  ConversionModeScope conversion_mode;
+  return ReadOperands(left, right, format);
+}
+
 long double ParseNumber(std::string_view text, NumberFormat format) {
   if (const std::optional<long double> value = TryParseNumber(text, format)) return *value;
   throw EConvertError(text);

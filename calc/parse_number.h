@@ -21,6 +21,17 @@ namespace calc {
 // exception flags exactly as it found them.
 std::optional<long double> TryParseNumber(std::string_view text, NumberFormat format);
 
+struct Operands {
+  long double left;
+  long double right;
+};
+
+// Both operands of an operation, read as TryParseNumber reads them, left
+// first; when the left one is no number the right one is not read. One
+// switch of the floating-point mode serves both.
+std::optional<Operands> TryParseOperands(std::string_view left, std::string_view right,
+                                         NumberFormat format);
+
 // As TryParseNumber, but raises EConvertError, quoting the text as it was
 // passed, where that gives nothing.
 long double ParseNumber(std::string_view text, NumberFormat format);

@@ -56,6 +56,26 @@ sleep 0.3
 copied=$(timeout 5 xclip -o -selection clipboard)
 [[ $copied == 50 ]] || fail "copied '$copied' from the output line, expected '50'"
 
+# A fault brings up the error box, captioned with the application title; Enter
+# dismisses it, and the window goes on with the same input line.
+title_of_app=$(basename "$duocalc")
+xdotool key shift+Tab
+xdotool type --delay 30 '1/0'
+box=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title_of_app}\$" | head -1)
+[[ -n $box ]] || fail "no error box titled '$title_of_app'"
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null && fail "the error box stayed"
+xdotool windowactivate --sync "$window"
+xdotool type --delay 30 '5'
+xdotool key Tab ctrl+c
+sleep 0.3
+copied=$(timeout 5 xclip -o -selection clipboard)
+[[ $copied == 0.2 ]] || fail "copied '$copied' after '1/05', expected '0.2'"
+
 xdotool key alt+F4
 status=0
 timeout 10 tail --pid="$app" -f /dev/null || fail "duocalc did not end after Alt+F4"
