@@ -129,9 +129,12 @@ class ErrorBoxTest : public QObject {
   void EachFaultHasItsText_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero divide") << "1/0" << "Floating point division by zero.";
-    QTest::newRow("invalid") << "0/0" << "Invalid floating point operation.";
-    QTest::newRow("overflow") << "1e4932*10" << "Floating point overflow.";
+    QTest::newRow("zero divide") << "1/0"
+                                 << "Floating point division by zero.";
+    QTest::newRow("invalid") << "0/0"
+                             << "Invalid floating point operation.";
+    QTest::newRow("overflow") << "1e4932*10"
+                              << "Floating point overflow.";
   }
   void EachFaultHasItsText() {
     QFETCH(QString, input);
