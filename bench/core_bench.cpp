@@ -135,6 +135,14 @@ void EvaluateHugeOperand(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 
+// A million operator characters: each of the other three operators is
+// searched for through all of them.
+void EvaluateManyOperators(benchmark::State& state) {
+  const std::string input(1'000'000, '+');
+  for (auto _ : state) benchmark::DoNotOptimize(calc::EvaluateInput(input, kPoint));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+
 BENCHMARK_CAPTURE(ParseWithCore, everyday, kEverydayOperands);
 BENCHMARK_CAPTURE(ParseWithStrtold, everyday, kEverydayOperands);
 BENCHMARK_CAPTURE(ParseWithCore, twenty_digits, kTwentyDigitOperands);
@@ -145,7 +153,12 @@ BENCHMARK_CAPTURE(FormatWithCore, random_normal, RandomNormalValues());
 BENCHMARK_CAPTURE(FormatWithSnprintf, random_normal, RandomNormalValues());
 BENCHMARK(EvaluateWithCore);
 BENCHMARK(EvaluateWithCLibrary);
-BENCHMARK(EvaluateHugeOperand)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(EvaluateHugeOperand)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Arg(100 << 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(EvaluateManyOperators)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

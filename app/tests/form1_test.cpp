@@ -186,23 +186,34 @@ class Form1Test : public QObject {
     QCOMPARE(Form1->Edit2->text(), QStringLiteral("0.2"));
   }
 
+  // The new separator applies from the next change of the input line; an
+  // unknown locale keeps the one in force.
+  void ReloadsTheSeparatorOnALocaleChange_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("comma") << QByteArray("de_DE.UTF-8") << "1,5+1" << "2,5";
+    QTest::newRow("several bytes") << QByteArray("ps_AF.UTF-8") << "1.5+1" << "2.5";
+    QTest::newRow("C") << QByteArray("C") << "1.5+1" << "2.5";
+    QTest::newRow("unknown") << QByteArray("xx_YY.bogus") << "1.5+1" << "2.5";
+  }
   void ReloadsTheSeparatorOnALocaleChange() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
     StartFresh();
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    QTest::keyClicks(Form1->Edit1, "1+1");
+    qputenv("LC_ALL", locale);
     SendLocaleChange();
-    const bool comma = application_->NumberFormat().DecimalSeparator() == ',';
     qputenv("LC_ALL", "C.UTF-8");
-    QVERIFY2(comma, "de_DE.UTF-8 is not generated: scripts/install-deps test generates it");
-    QTest::keyClicks(Form1->Edit1, "1,5+1");
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2,5"));
+    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2"));  // no re-evaluation
+    Form1->Edit1->SetText(input);
+    QCOMPARE(Form1->Edit2->text(), output);
+  }
 
+  void cleanup() {
+    qputenv("LC_ALL", "C.UTF-8");
     SendLocaleChange();
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2,5"));  // no re-evaluation
-    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
-    QTest::keyClicks(Form1->Edit1, "2");  // "1,5+2": no longer a number
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("2,5"));
-    Form1->Edit1->SetText(QStringLiteral("1.5+2"));
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("3.5"));
   }
 };
 

@@ -69,9 +69,24 @@ TEST(EvalProcessTest, HelpAndBadOptions) {
   }
 }
 
+// A comma, a separator of several bytes (which falls back to "."), an unknown
+// locale and C.
 TEST(EvalProcessTest, TakesTheLocalesSeparatorWithoutTheOption) {
-  const ProcessResult result = RunProcess("/usr/bin/env", {"LC_ALL=C", kEval}, "1.5+1\n");
-  EXPECT_EQ(result.out, "= 2.5\n");
+  const struct {
+    const char* locale;
+    const char* output;
+  } cases[] = {
+      {"de_DE.UTF-8", "= 2,5\nunchanged\n"},
+      {"ps_AF.UTF-8", "unchanged\n= 2.5\n"},
+      {"xx_YY.bogus", "unchanged\n= 2.5\n"},
+      {"C", "unchanged\n= 2.5\n"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result =
+        RunProcess("/usr/bin/env", {std::string("LC_ALL=") + c.locale, kEval}, "1,5+1\n1.5+1\n");
+    EXPECT_EQ(result.exit_code, 0) << c.locale;
+    EXPECT_EQ(result.out, c.output) << c.locale;
+  }
 }
 
 TEST(EvalProcessTest, LinesOfMegabytes) {
