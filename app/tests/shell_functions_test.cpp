@@ -6,6 +6,11 @@
 #include "app/shell/application_title.h"
 #include "app/shell/error_text.h"
 #include "app/shell/layout.h"
+#include "app/shell/startup_failure.h"
+#include "calc/errors.h"
+
+#include <stdexcept>
+#include <string>
 
 class ShellFunctionsTest : public QObject {
   Q_OBJECT
@@ -55,6 +60,28 @@ class ShellFunctionsTest : public QObject {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, shown);
     QCOMPARE(QByteArray::fromStdString(shell::ErrorDisplayText(message.toStdString())), shown);
+  }
+
+  void EveryErrorKindIsShownWithItsPeriod() {
+    QCOMPARE(shell::ErrorDisplayText(calc::EZeroDivide().Message()),
+             std::string("Floating point division by zero."));
+    QCOMPARE(shell::ErrorDisplayText(calc::EInvalidOp().Message()),
+             std::string("Invalid floating point operation."));
+    QCOMPARE(shell::ErrorDisplayText(calc::EOverflow().Message()),
+             std::string("Floating point overflow."));
+    QCOMPARE(shell::ErrorDisplayText(calc::EUnderflow().Message()),
+             std::string("Floating point underflow."));
+  }
+
+  void StartupFailureText() {
+    QCOMPARE(shell::StartupFailureText(calc::EOverflow(), "duocalc", nullptr),
+             std::string("Exception EOverflow in module duocalc at 0000000000000000.\r\n"
+                         "Floating point overflow.\r\n"));
+    QCOMPARE(shell::StartupFailureText(std::runtime_error("No layout."), "calc", nullptr),
+             std::string("Exception std::runtime_error in module calc at 0000000000000000.\r\n"
+                         "No layout.\r\n"));
+    QCOMPARE(shell::StartupFailureText(calc::Exception("Broken!"), "x", nullptr),
+             std::string("Exception Exception in module x at 0000000000000000.\r\nBroken!.\r\n"));
   }
 
   void LayoutKeepsStoredValuesAt96Dpi() {
