@@ -9,17 +9,7 @@ build=$1
 rounds=${2:-15}
 programs=("$build/app/duocalc" "$build/bench/duocalc_bare_window")
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../scripts/xvfb-session.sh"
 
 now_ms() { date +%s%3N; }
 

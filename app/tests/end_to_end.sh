@@ -7,22 +7,21 @@ set -euo pipefail
 
 duocalc=$1
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+# Moves to the output line, which selects it, copies it and checks the text.
+expect_output_line() {
+  xdotool key Tab ctrl+c
+  sleep 0.3
+  local copied
+  copied=$(timeout 5 xclip -o -selection clipboard)
+  [[ $copied == "$1" ]] || fail "copied '$copied' from the output line, expected '$1'"
+}
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
@@ -51,10 +50,7 @@ expected_y=$(((800 - (261 + top + bottom)) / 2 + top))
 
 xdotool windowactivate --sync "$window"
 xdotool type --delay 30 '12.5*4'
-xdotool key Tab ctrl+c
-sleep 0.3
-copied=$(timeout 5 xclip -o -selection clipboard)
-[[ $copied == 50 ]] || fail "copied '$copied' from the output line, expected '50'"
+expect_output_line 50
 
 # A fault brings up the error box, captioned with the application title; Enter
 # dismisses it, and the window goes on with the same input line.
@@ -71,10 +67,7 @@ done
 xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null && fail "the error box stayed"
 xdotool windowactivate --sync "$window"
 xdotool type --delay 30 '5'
-xdotool key Tab ctrl+c
-sleep 0.3
-copied=$(timeout 5 xclip -o -selection clipboard)
-[[ $copied == 0.2 ]] || fail "copied '$copied' after '1/05', expected '0.2'"
+expect_output_line 0.2
 
 xdotool key alt+F4
 status=0
