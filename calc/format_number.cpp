@@ -52,8 +52,8 @@ struct Decimal {
   int exponent;
 };
 
-// Two digits at a time, in independent chunks: the digits are most of the
-// cost of writing a number.
+// Two digits at a time, in independent chunks, rather than one dependent
+// division per digit.
 void WriteDigitPairs(std::uint32_t value, int pairs, char* end) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
