@@ -7,6 +7,7 @@
 #include "app/shell/tapplication.h"
 #include "app/shell/termination_signals.h"
 #include "app/unit1.h"
+#include "calc/errors.h"
 
 int main(int argc, char** argv) {
   shell::StartupGuard startup_guard("duocalc");
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
 
   shell::TApplication application(QCoreApplication::applicationFilePath());
   const shell::TerminationSignals termination([&application] { application.Terminate(); });
+  // A form that fails to be made leaves Form1 unset.
   try {
     application.CreateForm(Form1);
   } catch (const std::exception& error) {
-    Form1 = nullptr;
     return shell::ReportStartupFailure(error);
+  } catch (...) {
+    return shell::ReportStartupFailure(calc::Exception("Unknown error"));
   }
   return application.Run();
 }

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
 
@@ -22,8 +23,10 @@ QFont FormFont(const char* name, int pixel_height) {
   return font;
 }
 
+// The height a line of text such as "0" takes in the font: ascent plus
+// descent, whatever the glyph.
 int TextHeight(const char* font_name, int pixel_height) {
-  return QFontMetrics(FormFont(font_name, pixel_height)).boundingRect(QStringLiteral("0")).height();
+  return QFontMetrics(FormFont(font_name, pixel_height)).height();
 }
 
 }  // namespace
