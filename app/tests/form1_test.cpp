@@ -192,10 +192,14 @@ class Form1Test : public QObject {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    QTest::newRow("comma") << QByteArray("de_DE.UTF-8") << "1,5+1" << "2,5";
-    QTest::newRow("several bytes") << QByteArray("ps_AF.UTF-8") << "1.5+1" << "2.5";
-    QTest::newRow("C") << QByteArray("C") << "1.5+1" << "2.5";
-    QTest::newRow("unknown") << QByteArray("xx_YY.bogus") << "1.5+1" << "2.5";
+    QTest::newRow("comma") << QByteArray("de_DE.UTF-8") << "1,5+1"
+                           << "2,5";
+    QTest::newRow("several bytes") << QByteArray("ps_AF.UTF-8") << "1.5+1"
+                                   << "2.5";
+    QTest::newRow("C") << QByteArray("C") << "1.5+1"
+                       << "2.5";
+    QTest::newRow("unknown") << QByteArray("xx_YY.bogus") << "1.5+1"
+                             << "2.5";
   }
   void ReloadsTheSeparatorOnALocaleChange() {
     QFETCH(QByteArray, locale);
