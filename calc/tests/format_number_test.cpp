@@ -60,6 +60,8 @@ TEST(FormatNumberTest, UsesTheSeparatorOfTheFormat) {
   EXPECT_EQ(FormatNumber(2.5L, NumberFormat(',')), "2,5");
   EXPECT_EQ(FormatNumber(-1.5e-6L, NumberFormat(',')), "-1,5E-6");
   EXPECT_EQ(FormatNumber(0.001L, NumberFormat('x')), "0x001");
+  // Found by fuzzing: a separator "E" sits beside the exponent's "E".
+  EXPECT_EQ(FormatNumber(-1.5e-20L, NumberFormat('E')), "-1E5E-20");
 }
 
 struct CalculationCase {
