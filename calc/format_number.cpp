@@ -61,7 +61,7 @@ void WriteDigitPairs(std::uint32_t value, int pairs, char* end) {
       "8081828384858687888990919293949596979899";
   for (; pairs > 0; --pairs, value /= 100) {
     end -= 2;
-    std::memcpy(end, kPairs + 2 * (value % 100), 2);
+    std::memcpy(end, kPairs + std::size_t{2} * (value % 100), 2);
   }
 }
 
