@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,48 +12,22 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/parse_number.h"
+#include "calc/tests/caller_modes.h"
 #include "fuzz/fuzz_checks.h"
-
-namespace {
-
-// Caller states: control word and x87 exception flags.
-struct CallerState {
-  unsigned short control_word;
-  unsigned short flags;
-};
-constexpr CallerState kCallerStates[] = {
-    {0x037F, 0x0000}, {0x037F, 0x003F}, {0x0A7F, 0x0000}, {0x0772, 0x0000}, {0x0C7F, 0x0020}};
-
-std::fenv_t EnterState(const CallerState& state) {
-  std::fenv_t environment;
-  std::fegetenv(&environment);
-  environment.__control_word = state.control_word;
-  environment.__status_word =
-      static_cast<unsigned short>((environment.__status_word & ~0x80FF) | state.flags);
-  std::fesetenv(&environment);
-  std::fegetenv(&environment);
-  return environment;
-}
-
-bool SameState(const std::fenv_t& a, const std::fenv_t& b) {
-  return a.__control_word == b.__control_word &&
-         (a.__status_word & 0x80FF) == (b.__status_word & 0x80FF) && a.__mxcsr == b.__mxcsr;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return -1;
   const calc::NumberFormat format = fuzz::FormatFromByte(data[0]);
-  const CallerState& caller = kCallerStates[data[1] % std::size(kCallerStates)];
+  const auto& caller =
+      calc::caller_modes::kCallerModes[data[1] % std::size(calc::caller_modes::kCallerModes)];
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
 
-  const std::fenv_t before = EnterState(caller);
+  calc::caller_modes::Enter(caller);
+  const calc::caller_modes::FloatingPointState before = calc::caller_modes::CurrentState();
   const std::optional<long double> value = calc::TryParseNumber(text, format);
-  std::fenv_t after;
-  std::fegetenv(&after);
+  const calc::caller_modes::FloatingPointState after = calc::caller_modes::CurrentState();
   std::fesetenv(FE_DFL_ENV);
-  fuzz::Check(SameState(before, after), "reading leaves the caller's mode and flags");
+  fuzz::Check(before == after, "reading leaves the caller's mode and flags");
 
   try {
     const long double thrown_value = calc::ParseNumber(text, format);

@@ -8,6 +8,7 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/tests/bit_patterns.h"
+#include "calc/tests/caller_modes.h"
 
 namespace calc {
 namespace {
@@ -134,36 +135,10 @@ TEST(ParseNumberTest, ConvertErrorQuotesTheTextAsPassed) {
   EXPECT_EQ(ParseNumber("-2.5", kPoint), -2.5L);
 }
 
-// A caller's floating-point state, as far as the reading could disturb it.
-struct FloatingPointState {
-  unsigned short control_word;
-  unsigned short exception_state;
-  unsigned int mxcsr;
-
-  friend bool operator==(const FloatingPointState&, const FloatingPointState&) = default;
-};
-
-FloatingPointState CurrentState() {
-  std::fenv_t environment;
-  std::fegetenv(&environment);
-  return {environment.__control_word,
-          static_cast<unsigned short>(environment.__status_word & 0x80FF), environment.__mxcsr};
-}
-
 class ParseNumberEnvironmentTest : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { std::fegetenv(&saved_); }
   void TearDown() override { std::fesetenv(&saved_); }
-
-  // Loads an x87 control word and sets the given x87 exception flags.
-  static void SetX87(unsigned short control_word, unsigned short flags) {
-    std::fenv_t environment;
-    std::fegetenv(&environment);
-    environment.__control_word = control_word;
-    environment.__status_word =
-        static_cast<unsigned short>((environment.__status_word & ~0x80FF) | flags);
-    std::fesetenv(&environment);
-  }
 
  private:
   std::fenv_t saved_;
@@ -173,22 +148,11 @@ class ParseNumberEnvironmentTest : public testing::TestWithParam<const char*> {
 // with other rounding, precision, masks and flags: the value is always the one
 // of the conversion mode, and the caller's state comes back untouched.
 TEST_P(ParseNumberEnvironmentTest, KeepsTheCallersModeAndFlags) {
-  struct CallerMode {
-    const char* name;
-    unsigned short control_word;
-    unsigned short flags;
-  };
-  const CallerMode modes[] = {
-      {"default", 0x037F, 0x0000},
-      {"all flags set", 0x037F, 0x003F},
-      {"round up, 53-bit precision", 0x0A7F, 0x0000},
-      {"round down, faults unmasked", 0x0772, 0x0000},
-      {"toward zero, 24-bit, inexact set", 0x0C7F, 0x0020},
-  };
+  using namespace caller_modes;
   const std::string text = GetParam();
   const std::optional<long double> expected = TryParseNumber(text, kPoint);
-  for (const CallerMode& mode : modes) {
-    SetX87(mode.control_word, mode.flags);
+  for (const CallerMode& mode : kCallerModes) {
+    Enter(mode);
     const FloatingPointState before = CurrentState();
     const std::optional<long double> value = TryParseNumber(text, kPoint);
     const FloatingPointState after = CurrentState();

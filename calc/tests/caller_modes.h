@@ -1,0 +1,55 @@
+// Floating-point modes a caller of the core may be in, for checking that
+// reading numbers neither depends on them nor disturbs them. Used by the unit
+// tests and the fuzz targets alike.
+#pragma once
+
+#include <cfenv>
+
+namespace calc::caller_modes {
+
+// x87 status word bits that record exceptions: the six flags, stack fault,
+// error summary and busy.
+inline constexpr unsigned short kExceptionState = 0x80FF;
+
+struct CallerMode {
+  const char* name;
+  unsigned short control_word;  // x87
+  unsigned short flags;         // x87 exception flags already set
+};
+
+inline constexpr CallerMode kCallerModes[] = {
+    {"default", 0x037F, 0x0000},
+    {"all flags set", 0x037F, 0x003F},
+    {"round up, 53-bit precision", 0x0A7F, 0x0000},
+    {"round down, faults unmasked", 0x0772, 0x0000},
+    {"toward zero, 24-bit, inexact set", 0x0C7F, 0x0020},
+};
+
+// A caller's floating-point state, as far as reading could disturb it.
+struct FloatingPointState {
+  unsigned short control_word;
+  unsigned short exception_state;
+  unsigned int mxcsr;
+
+  friend bool operator==(const FloatingPointState&, const FloatingPointState&) = default;
+};
+
+inline FloatingPointState CurrentState() {
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  return {environment.__control_word,
+          static_cast<unsigned short>(environment.__status_word & kExceptionState),
+          environment.__mxcsr};
+}
+
+// Loads the mode's control word and sets its flags; FE_DFL_ENV leaves it.
+inline void Enter(const CallerMode& mode) {
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  environment.__control_word = mode.control_word;
+  environment.__status_word =
+      static_cast<unsigned short>((environment.__status_word & ~kExceptionState) | mode.flags);
+  std::fesetenv(&environment);
+}
+
+}  // namespace calc::caller_modes
