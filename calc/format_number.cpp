@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -10,6 +9,8 @@
 #include <string_view>
 
 #include "calc/extended.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/extended_integer.h"
 #include "calc/power_of_ten.h"
 
 namespace calc {
@@ -30,19 +31,19 @@ struct EighteenDigits {
   int exponent;
 };
 
-EighteenDigits ToEighteenDigits(long double magnitude, int binary_exponent) {
+EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   // 19728 / 2^16 lies just below log10(2): the estimate is exact or one off,
   // and the checks below correct it either way.
   int exponent = ((binary_exponent * 19728) >> 16) + 1;
-  long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
-  if (scaled >= PowerOfTen(18)) {
-    scaled /= 10;
+  Extended scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  if (Compare(scaled, PowerOfTen(18)) >= 0) {
+    scaled = Divide(scaled, PowerOfTen(1));
     ++exponent;
-  } else if (scaled < PowerOfTen(17)) {
-    scaled *= 10;
+  } else if (Compare(scaled, PowerOfTen(17)) < 0) {
+    scaled = Multiply(scaled, PowerOfTen(1));
     --exponent;
   }
-  return {static_cast<std::uint64_t>(std::llrint(scaled)), exponent};
+  return {IntegerValue(RoundToInteger(scaled)), exponent};
 }
 
 // Up to 15 significant digits, without trailing zeros.
@@ -91,7 +92,7 @@ Decimal RoundToFifteenDigits(EighteenDigits value) {
 
 // A normal magnitude and its unbiased binary exponent.
 struct NormalNumber {
-  long double magnitude;
+  Extended magnitude;
   int binary_exponent;
 };
 
@@ -99,19 +100,14 @@ struct NormalNumber {
 // or lies in the denormal range. Unnormals (integer bit clear, exponent not
 // zero) arise from no calculation; they are read by their value,
 // significand * 2^(exponent - 16383 - 63), like every other pattern.
-std::optional<NormalNumber> Normalise(long double value, ExtendedBits bits) {
-  int exponent_field = bits.sign_exponent & kExponentField;
-  std::uint64_t significand = bits.significand;
+std::optional<NormalNumber> Normalise(Extended value) {
+  int exponent_field = ExponentField(value);
+  std::uint64_t significand = value.significand;
   if (exponent_field == 0 || significand == 0) return std::nullopt;
-  // The usual case needs no rebuilding from bits, which would stall the load.
-  if ((significand & kIntegerBit) != 0) {
-    return NormalNumber{std::fabs(value), exponent_field - kExponentBias};
-  }
   const int shift = std::countl_zero(significand);
   if (exponent_field - shift < 1) return std::nullopt;
   exponent_field -= shift;
-  significand <<= shift;
-  return NormalNumber{FromBits({static_cast<std::uint16_t>(exponent_field), significand}),
+  return NormalNumber{{static_cast<std::uint16_t>(exponent_field), significand << shift},
                       exponent_field - kExponentBias};
 }
 
@@ -171,15 +167,14 @@ std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) 
 
 }  // namespace
 
-std::string FormatNumber(long double value, NumberFormat format) {
-  const ExtendedBits bits = ToBits(value);
-  const bool negative = (bits.sign_exponent & kSignBit) != 0;
-  if ((bits.sign_exponent & kExponentField) == kExponentField) {
-    const bool nan = (bits.significand & kIntegerBit) != 0 && (bits.significand << 1) != 0;
-    if (nan) return "NAN";
+std::string FormatNumber(Extended value, NumberFormat format) {
+  const bool negative = IsNegative(value);
+  if (ExponentField(value) == kExponentField) {
+    // A pattern with the integer bit clear counts as an infinity here.
+    if (IsNaN(Classify(value))) return "NAN";
     return negative ? "-INF" : "INF";
   }
-  const std::optional<NormalNumber> normal = Normalise(value, bits);
+  const std::optional<NormalNumber> normal = Normalise(value);
   if (!normal) return "0";
   const Decimal decimal =
       RoundToFifteenDigits(ToEighteenDigits(normal->magnitude, normal->binary_exponent));

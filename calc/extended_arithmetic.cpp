@@ -1,0 +1,131 @@
+#include "calc/extended_arithmetic.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+#include <utility>
+
+#include "calc/extended_rounding.h"
+
+namespace calc {
+namespace {
+
+// The result where an operand is a NaN or unsupported, or nothing.
+std::optional<Extended> SpecialOperandResult(Extended a, Encoding a_kind, Extended b,
+                                             Encoding b_kind) {
+  if (a_kind == Encoding::kUnsupported || b_kind == Encoding::kUnsupported) return kDefaultNaN;
+  const bool a_nan = IsNaN(a_kind);
+  const bool b_nan = IsNaN(b_kind);
+  if (!a_nan && !b_nan) return std::nullopt;
+  if (a_nan && b_nan && a_kind != b_kind) return Quieted(a_kind == Encoding::kQuietNaN ? a : b);
+  if (a_nan && b_nan) return Quieted(a.significand >= b.significand ? a : b);
+  return Quieted(a_nan ? a : b);
+}
+
+Extended Sum(Extended a, Extended b, bool subtract) {
+  const Encoding a_kind = Classify(a);
+  const Encoding b_kind = Classify(b);
+  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+  if (subtract) b = Negate(b);
+  if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
+    if (a_kind == b_kind && IsNegative(a) != IsNegative(b)) return kDefaultNaN;
+    return a_kind == Encoding::kInfinity ? a : b;
+  }
+
+  Unpacked larger = Unpack(a);
+  Unpacked smaller = Unpack(b);
+  if (std::pair(larger.exponent, larger.significand) <
+      std::pair(smaller.exponent, smaller.significand)) {
+    std::swap(larger, smaller);
+  }
+  // 63 bits of room below the larger operand keep every bit that can decide
+  // the rounding; what the smaller one loses beyond them is jammed into bit 0.
+  const UInt128 high = UInt128{larger.significand} << 63;
+  const UInt128 low =
+      ShiftRightJamming(UInt128{smaller.significand} << 63, larger.exponent - smaller.exponent);
+  const bool same_sign = larger.negative == smaller.negative;
+  const UInt128 magnitude = same_sign ? high + low : high - low;
+  // An exact zero is -0 only when both operands are -0.
+  if (magnitude == 0) return Zero(same_sign && larger.negative);
+  return RoundAndPack(larger.negative, larger.exponent - 63, magnitude);
+}
+
+// A non-zero finite significand with its integer bit set.
+Unpacked Normalised(Unpacked x) {
+  const int shift = std::countl_zero(x.significand);
+  return {x.negative, x.exponent - shift, x.significand << shift};
+}
+
+}  // namespace
+
+Extended Add(Extended a, Extended b) { return Sum(a, b, false); }
+
+Extended Subtract(Extended a, Extended b) { return Sum(a, b, true); }
+
+Extended Multiply(Extended a, Extended b) {
+  const Encoding a_kind = Classify(a);
+  const Encoding b_kind = Classify(b);
+  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+  const bool negative = IsNegative(a) != IsNegative(b);
+  if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
+    if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return kDefaultNaN;
+    return Infinity(negative);
+  }
+  if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return Zero(negative);
+
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
+}
+
+Extended Divide(Extended a, Extended b) {
+  const Encoding a_kind = Classify(a);
+  const Encoding b_kind = Classify(b);
+  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+  const bool negative = IsNegative(a) != IsNegative(b);
+  if (a_kind == Encoding::kInfinity) {
+    return b_kind == Encoding::kInfinity ? kDefaultNaN : Infinity(negative);
+  }
+  if (b_kind == Encoding::kInfinity) return Zero(negative);
+  if (b_kind == Encoding::kZero)
+    return a_kind == Encoding::kZero ? kDefaultNaN : Infinity(negative);
+  if (a_kind == Encoding::kZero) return Zero(negative);
+
+  const Unpacked x = Normalised(Unpack(a));
+  const Unpacked y = Normalised(Unpack(b));
+  // The dividend shifted so that the quotient has exactly 64 bits; the
+  // remainder gives the half bit and whether anything lies below it.
+  const int shift = x.significand < y.significand ? 64 : 63;
+  const UInt128 dividend = UInt128{x.significand} << shift;
+  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+  const UInt128 twice_remainder = (dividend - UInt128{quotient} * y.significand) << 1;
+  const bool half = twice_remainder >= y.significand;
+  const bool below_half = twice_remainder != (half ? UInt128{y.significand} : 0);
+  const UInt128 magnitude = (UInt128{quotient} << 64) | (UInt128{half} << 63) | UInt128{below_half};
+  return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
+}
+
+std::partial_ordering Compare(Extended a, Extended b) {
+  const Encoding a_kind = Classify(a);
+  const Encoding b_kind = Classify(b);
+  if (IsNaN(a_kind) || IsNaN(b_kind) || a_kind == Encoding::kUnsupported ||
+      b_kind == Encoding::kUnsupported) {
+    return std::partial_ordering::unordered;
+  }
+  if (a_kind == Encoding::kZero && b_kind == Encoding::kZero) {
+    return std::partial_ordering::equivalent;
+  }
+  if (IsNegative(a) != IsNegative(b)) {
+    const bool a_below = a_kind == Encoding::kZero ? !IsNegative(b) : IsNegative(a);
+    return a_below ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  // Denormals and pseudo-denormals order by their significand beside the
+  // smallest normal numbers, and zeros below them.
+  const auto magnitude = [](Extended x) {
+    return std::pair(std::max(ExponentField(x), 1), x.significand);
+  };
+  const auto order = magnitude(a) <=> magnitude(b);
+  return IsNegative(a) ? 0 <=> order : order;
+}
+
+}  // namespace calc
