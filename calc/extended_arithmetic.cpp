@@ -18,7 +18,10 @@ std::optional<Extended> SpecialOperandResult(Extended a, Encoding a_kind, Extend
   const bool b_nan = IsNaN(b_kind);
   if (!a_nan && !b_nan) return std::nullopt;
   if (a_nan && b_nan && a_kind != b_kind) return Quieted(a_kind == Encoding::kQuietNaN ? a : b);
-  if (a_nan && b_nan) return Quieted(a.significand >= b.significand ? a : b);
+  if (a_nan && b_nan && a.significand != b.significand) {
+    return Quieted(a.significand > b.significand ? a : b);
+  }
+  if (a_nan && b_nan) return Quieted(IsNegative(a) ? b : a);
   return Quieted(a_nan ? a : b);
 }
 

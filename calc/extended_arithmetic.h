@@ -7,7 +7,8 @@
 // - an unsupported pattern (Encoding::kUnsupported) makes the operation
 //   invalid;
 // - a NaN operand comes through quieted; of two NaNs, a quiet one beats a
-//   signalling one, otherwise the larger significand wins;
+//   signalling one, otherwise the larger significand wins, and of two equal
+//   significands the positive one;
 // - an invalid operation (inf - inf, 0 * inf, 0 / 0, inf / inf) gives
 //   kDefaultNaN;
 // - a non-zero finite number divided by zero gives an infinity.
