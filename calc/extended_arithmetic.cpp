@@ -53,6 +53,33 @@ Extended Sum(Extended a, Extended b, bool subtract) {
   return RoundAndPack(larger.negative, larger.exponent - 63, magnitude);
 }
 
+struct QuotientAndRemainder {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+// dividend / d for a d with its top bit set and a quotient below 2^64, with
+// the reciprocal of d: two multiplications and two corrections, where a
+// 128-bit division would take a library call (Moller and Granlund, "Improved
+// division by invariant integers", 2011).
+QuotientAndRemainder DivideByReciprocal(UInt128 dividend, std::uint64_t d,
+                                        std::uint64_t reciprocal) {
+  const auto high = static_cast<std::uint64_t>(dividend >> 64);
+  const auto low = static_cast<std::uint64_t>(dividend);
+  const UInt128 estimate = UInt128{reciprocal} * high + dividend;
+  auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t remainder = low - quotient * d;
+  if (remainder > static_cast<std::uint64_t>(estimate)) {
+    --quotient;
+    remainder += d;
+  }
+  if (remainder >= d) {
+    ++quotient;
+    remainder -= d;
+  }
+  return {quotient, remainder};
+}
+
 // A non-zero finite significand with its integer bit set.
 Unpacked Normalised(Unpacked x) {
   const int shift = std::countl_zero(x.significand);
@@ -81,7 +108,8 @@ Extended Multiply(Extended a, Extended b) {
   return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
 }
 
-Extended Divide(Extended a, Extended b) {
+Extended Divide(Extended a, Divisor divisor) {
+  const Extended b = divisor.Value();
   const Encoding a_kind = Classify(a);
   const Encoding b_kind = Classify(b);
   if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
@@ -100,8 +128,9 @@ Extended Divide(Extended a, Extended b) {
   // remainder gives the half bit and whether anything lies below it.
   const int shift = x.significand < y.significand ? 64 : 63;
   const UInt128 dividend = UInt128{x.significand} << shift;
-  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-  const UInt128 twice_remainder = (dividend - UInt128{quotient} * y.significand) << 1;
+  const auto [quotient, remainder] =
+      DivideByReciprocal(dividend, y.significand, divisor.Reciprocal());
+  const UInt128 twice_remainder = UInt128{remainder} << 1;
   const bool half = twice_remainder >= y.significand;
   const bool below_half = twice_remainder != (half ? UInt128{y.significand} : 0);
   const UInt128 magnitude = (UInt128{quotient} << 64) | (UInt128{half} << 63) | UInt128{below_half};

@@ -15,16 +15,45 @@
 // Callers that must fault (EvaluateInput) test the operands and the result.
 #pragma once
 
+#include <bit>
 #include <compare>
+#include <cstdint>
 
 #include "calc/extended.h"
+#include "calc/extended_rounding.h"
 
 namespace calc {
 
 Extended Add(Extended a, Extended b);
 Extended Subtract(Extended a, Extended b);
 Extended Multiply(Extended a, Extended b);
-Extended Divide(Extended a, Extended b);
+
+// A divisor with the reciprocal of its significand worked out beforehand, so
+// that dividing by it takes multiplications only: for the constants that
+// reading and writing divide by again and again.
+class Divisor {
+ public:
+  constexpr Divisor() : Divisor(Extended{}) {}
+  constexpr explicit Divisor(Extended value) : value_(value), reciprocal_(ReciprocalOf(value)) {}
+
+  constexpr Extended Value() const { return value_; }
+  constexpr std::uint64_t Reciprocal() const { return reciprocal_; }
+
+ private:
+  // floor((2^128 - 1) / d) - 2^64 for the significand d with its leading
+  // zeros shifted out.
+  static constexpr std::uint64_t ReciprocalOf(Extended value) {
+    if (value.significand == 0) return 0;
+    const std::uint64_t d = value.significand << std::countl_zero(value.significand);
+    return static_cast<std::uint64_t>(~UInt128{0} / d - (UInt128{1} << 64));
+  }
+
+  Extended value_;
+  std::uint64_t reciprocal_;
+};
+
+Extended Divide(Extended a, Divisor b);
+inline Extended Divide(Extended a, Extended b) { return Divide(a, Divisor(b)); }
 
 // By value: -0 and +0 are equivalent; NaNs and unsupported patterns are
 // unordered with everything.

@@ -1,21 +1,8 @@
 #include "calc/extended_rounding.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace calc {
-
-Unpacked Unpack(Extended x) {
-  const int field = std::max(ExponentField(x), 1);
-  return {IsNegative(x), field + kLowestExponent - 1, x.significand};
-}
-
-UInt128 ShiftRightJamming(UInt128 value, int shift) {
-  if (shift <= 0) return value;
-  if (shift >= 128) return value != 0 ? 1 : 0;
-  const bool lost = (value << (128 - shift)) != 0;
-  return (value >> shift) | (lost ? 1 : 0);
-}
 
 namespace {
 
@@ -27,7 +14,7 @@ int BitLength(UInt128 value) {
 
 }  // namespace
 
-Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
+Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude) {
   const int top = BitLength(magnitude) - 1;
   int field = exponent + top + kExponentBias;
   // The shift to the right that leaves 64 significand bits, more where the

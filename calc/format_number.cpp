@@ -37,7 +37,7 @@ EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   int exponent = ((binary_exponent * 19728) >> 16) + 1;
   Extended scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
   if (Compare(scaled, PowerOfTen(18)) >= 0) {
-    scaled = Divide(scaled, PowerOfTen(1));
+    scaled = Divide(scaled, PowerOfTenDivisor(1));
     ++exponent;
   } else if (Compare(scaled, PowerOfTen(17)) < 0) {
     scaled = Multiply(scaled, PowerOfTen(1));

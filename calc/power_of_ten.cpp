@@ -1,6 +1,8 @@
 #include "calc/power_of_ten.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 
 #include "calc/extended_arithmetic.h"
 
@@ -79,12 +81,25 @@ constexpr Extended kFiveHundredTwelves[10] = {
     {0x7BCA, 0xAE3511626ED559F0},  // 10^4608
 };
 
+template <std::size_t N>
+constexpr std::array<Divisor, N> DivisorsOf(const Extended (&powers)[N]) {
+  std::array<Divisor, N> divisors;
+  for (std::size_t i = 0; i < N; ++i) divisors[i] = Divisor(powers[i]);
+  return divisors;
+}
+
+constexpr auto kUnitDivisors = DivisorsOf(kUnits);
+constexpr auto kThirtyTwoDivisors = DivisorsOf(kThirtyTwos);
+constexpr auto kFiveHundredTwelveDivisors = DivisorsOf(kFiveHundredTwelves);
+
 }  // namespace
 
-Extended PowerOfTen(int k) {
-  if (k < 32) return kUnits[k];
-  if (k < 512) return kThirtyTwos[k / 32];
-  return kFiveHundredTwelves[k / 512];
+Extended PowerOfTen(int k) { return PowerOfTenDivisor(k).Value(); }
+
+Divisor PowerOfTenDivisor(int k) {
+  if (k < 32) return kUnitDivisors[k];
+  if (k < 512) return kThirtyTwoDivisors[k / 32];
+  return kFiveHundredTwelveDivisors[k / 512];
 }
 
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
@@ -94,12 +109,12 @@ Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   if (divide && a >= kUnderflowingExponent) return Zero(false);
   assert(a < kUnderflowingExponent);
 
-  const auto combine = [&](Extended power) {
-    magnitude = divide ? Divide(magnitude, power) : Multiply(magnitude, power);
+  const auto combine = [&](const Divisor& power) {
+    magnitude = divide ? Divide(magnitude, power) : Multiply(magnitude, power.Value());
   };
-  combine(kUnits[a % 32]);
-  if ((a / 32) % 16 != 0) combine(kThirtyTwos[(a / 32) % 16]);
-  if (a / 512 != 0) combine(kFiveHundredTwelves[a / 512]);
+  combine(kUnitDivisors[a % 32]);
+  if ((a / 32) % 16 != 0) combine(kThirtyTwoDivisors[(a / 32) % 16]);
+  if (a / 512 != 0) combine(kFiveHundredTwelveDivisors[a / 512]);
   return magnitude;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/extended.h"
+#include "calc/extended_arithmetic.h"
 
 namespace calc {
 
@@ -14,6 +15,8 @@ inline constexpr std::uint64_t kUnderflowingExponent = 5120;
 // The constant P(k) for k in 0..31, a multiple of 32 below 512, or a multiple
 // of 512 below 5120: 10^k rounded once to extended precision.
 Extended PowerOfTen(int k);
+// The same constant, ready to divide by.
+Divisor PowerOfTenDivisor(int k);
 
 // magnitude (non-negative) times 10^exponent, combined with P(a mod 32), then
 // P(32 ((a div 32) mod 16)), then P(512 (a div 512)) where a = |exponent|:
