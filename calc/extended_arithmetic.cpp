@@ -10,6 +10,16 @@
 namespace calc {
 namespace {
 
+// The usual case, which needs no look at special encodings: neither operand
+// zero, denormal, infinite, NaN or unsupported.
+bool BothNormal(Extended a, Extended b) {
+  const auto normal = [](Extended x) {
+    const int field = ExponentField(x);
+    return field != 0 && field != kExponentField && (x.significand & kIntegerBit) != 0;
+  };
+  return normal(a) && normal(b);
+}
+
 // The result where an operand is a NaN or unsupported, or nothing.
 std::optional<Extended> SpecialOperandResult(Extended a, Encoding a_kind, Extended b,
                                              Encoding b_kind) {
@@ -26,14 +36,17 @@ std::optional<Extended> SpecialOperandResult(Extended a, Encoding a_kind, Extend
 }
 
 Extended Sum(Extended a, Extended b, bool subtract) {
-  const Encoding a_kind = Classify(a);
-  const Encoding b_kind = Classify(b);
-  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
-  if (subtract) b = Negate(b);
-  if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
-    if (a_kind == b_kind && IsNegative(a) != IsNegative(b)) return kDefaultNaN;
-    return a_kind == Encoding::kInfinity ? a : b;
+  if (!BothNormal(a, b)) {
+    const Encoding a_kind = Classify(a);
+    const Encoding b_kind = Classify(b);
+    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+    if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
+      if (subtract) b = Negate(b);
+      if (a_kind == b_kind && IsNegative(a) != IsNegative(b)) return kDefaultNaN;
+      return a_kind == Encoding::kInfinity ? a : b;
+    }
   }
+  if (subtract) b = Negate(b);
 
   Unpacked larger = Unpack(a);
   Unpacked smaller = Unpack(b);
@@ -93,34 +106,39 @@ Extended Add(Extended a, Extended b) { return Sum(a, b, false); }
 Extended Subtract(Extended a, Extended b) { return Sum(a, b, true); }
 
 Extended Multiply(Extended a, Extended b) {
-  const Encoding a_kind = Classify(a);
-  const Encoding b_kind = Classify(b);
-  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
   const bool negative = IsNegative(a) != IsNegative(b);
-  if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
-    if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return kDefaultNaN;
-    return Infinity(negative);
+  if (!BothNormal(a, b)) {
+    const Encoding a_kind = Classify(a);
+    const Encoding b_kind = Classify(b);
+    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+    if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
+      if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return kDefaultNaN;
+      return Infinity(negative);
+    }
+    if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return Zero(negative);
   }
-  if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return Zero(negative);
 
   const Unpacked x = Unpack(a);
   const Unpacked y = Unpack(b);
   return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
 }
 
-Extended Divide(Extended a, Divisor divisor) {
+Extended Divide(Extended a, const Divisor& divisor) {
   const Extended b = divisor.Value();
-  const Encoding a_kind = Classify(a);
-  const Encoding b_kind = Classify(b);
-  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
   const bool negative = IsNegative(a) != IsNegative(b);
-  if (a_kind == Encoding::kInfinity) {
-    return b_kind == Encoding::kInfinity ? kDefaultNaN : Infinity(negative);
+  if (!BothNormal(a, b)) {
+    const Encoding a_kind = Classify(a);
+    const Encoding b_kind = Classify(b);
+    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+    if (a_kind == Encoding::kInfinity) {
+      return b_kind == Encoding::kInfinity ? kDefaultNaN : Infinity(negative);
+    }
+    if (b_kind == Encoding::kInfinity) return Zero(negative);
+    if (b_kind == Encoding::kZero) {
+      return a_kind == Encoding::kZero ? kDefaultNaN : Infinity(negative);
+    }
+    if (a_kind == Encoding::kZero) return Zero(negative);
   }
-  if (b_kind == Encoding::kInfinity) return Zero(negative);
-  if (b_kind == Encoding::kZero)
-    return a_kind == Encoding::kZero ? kDefaultNaN : Infinity(negative);
-  if (a_kind == Encoding::kZero) return Zero(negative);
 
   const Unpacked x = Normalised(Unpack(a));
   const Unpacked y = Normalised(Unpack(b));

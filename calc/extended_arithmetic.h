@@ -52,7 +52,7 @@ class Divisor {
   std::uint64_t reciprocal_;
 };
 
-Extended Divide(Extended a, Divisor b);
+Extended Divide(Extended a, const Divisor& b);
 inline Extended Divide(Extended a, Extended b) { return Divide(a, Divisor(b)); }
 
 // By value: -0 and +0 are equivalent; NaNs and unsupported patterns are

@@ -23,6 +23,25 @@ Extended FromInteger(std::int64_t value) {
   return value < 0 ? FromMagnitude(true, 0 - bits) : FromMagnitude(false, bits);
 }
 
+namespace {
+
+// The magnitude of a finite value rounded to an integer, nearest, ties to
+// even; it fits 64 bits for every value below 2^64 and every one that
+// needs rounding.
+std::uint64_t RoundedMagnitude(Unpacked u) {
+  if (u.exponent >= 0) return u.significand << u.exponent;
+  // Below one half everything rounds to zero.
+  if (u.exponent < -kSignificandBits) return 0;
+  const int shift = -u.exponent;
+  const UInt128 half = UInt128{1} << (shift - 1);
+  const UInt128 fraction = u.significand & ((half << 1) - 1);
+  std::uint64_t integer = shift == kSignificandBits ? 0 : u.significand >> shift;
+  if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
+  return integer;
+}
+
+}  // namespace
+
 Extended RoundToInteger(Extended x) {
   switch (Classify(x)) {
     case Encoding::kUnsupported:
@@ -38,20 +57,9 @@ Extended RoundToInteger(Extended x) {
   }
   const Unpacked u = Unpack(x);
   if (u.exponent >= 0) return x;
-  // Below one half everything rounds to zero.
-  if (u.exponent < -kSignificandBits) return Zero(u.negative);
-  const int shift = -u.exponent;
-  const UInt128 half = UInt128{1} << (shift - 1);
-  const UInt128 fraction = u.significand & ((half << 1) - 1);
-  std::uint64_t integer = shift == kSignificandBits ? 0 : u.significand >> shift;
-  if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
-  return FromMagnitude(u.negative, integer);
+  return FromMagnitude(u.negative, RoundedMagnitude(u));
 }
 
-std::uint64_t IntegerValue(Extended x) {
-  if (Classify(x) == Encoding::kZero) return 0;
-  const int shift = -Unpack(x).exponent;
-  return shift == 0 ? x.significand : x.significand >> shift;
-}
+std::uint64_t RoundToUnsigned(Extended x) { return RoundedMagnitude(Unpack(x)); }
 
 }  // namespace calc

@@ -16,7 +16,8 @@ Extended FromInteger(std::int64_t value);
 // kDefaultNaN, as the four operations treat them.
 Extended RoundToInteger(Extended x);
 
-// The integer that an integral, finite, non-negative x below 2^64 equals.
-std::uint64_t IntegerValue(Extended x);
+// RoundToInteger's value as an integer, for a finite, non-negative x below
+// 2^64, without packing it as an extended number first.
+std::uint64_t RoundToUnsigned(Extended x);
 
 }  // namespace calc

@@ -19,6 +19,8 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
 // Scientific notation is used for decimal exponents outside this range, the
 // exponent E being such that the magnitude is 0.d1d2... * 10^E.
@@ -35,15 +37,24 @@ EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   // 19728 / 2^16 lies just below log10(2): the estimate is exact or one off,
   // and the checks below correct it either way.
   int exponent = ((binary_exponent * 19728) >> 16) + 1;
-  Extended scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
-  if (Compare(scaled, PowerOfTen(18)) >= 0) {
-    scaled = Divide(scaled, PowerOfTenDivisor(1));
+  // Below 10^19, so the rounded value is an integer of 64 bits, and the
+  // comparisons with 10^18 and 10^17 and the exact product by 10 can be made
+  // on it.
+  std::uint64_t digits = RoundToUnsigned(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  if (digits >= kTenTo18) {
+    // digits / 10 rounded to an extended number, then to an integer. The
+    // quotient lies below 2^60, so the extended one keeps at least 4
+    // fraction bits: tenths other than 5 stay on their side of one half, and
+    // 5 tenths is exact. So this is the integer quotient rounded half to even.
+    const std::uint64_t remainder = digits % 10;
+    digits /= 10;
+    if (remainder > 5 || (remainder == 5 && (digits & 1) != 0)) ++digits;
     ++exponent;
-  } else if (Compare(scaled, PowerOfTen(17)) < 0) {
-    scaled = Multiply(scaled, PowerOfTen(1));
+  } else if (digits < kTenTo17) {
+    digits *= 10;
     --exponent;
   }
-  return {IntegerValue(RoundToInteger(scaled)), exponent};
+  return {digits, exponent};
 }
 
 // Up to 15 significant digits, without trailing zeros.
