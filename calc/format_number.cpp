@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calc/extended.h"
 #include "calc/extended_arithmetic.h"
@@ -87,6 +88,19 @@ void WriteFifteenDigits(std::uint64_t value, char* digits) {
   WriteDigitPairs(low % 10'000, 2, digits + 15);
 }
 
+// Of a non-zero value below 10^15, in four steps rather than one per zero.
+int TrailingZeros(std::uint64_t value) {
+  int zeros = 0;
+  for (const auto& [power, count] :
+       {std::pair<std::uint64_t, int>{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}}) {
+    if (value % power == 0) {
+      value /= power;
+      zeros += count;
+    }
+  }
+  return zeros;
+}
+
 // Half-up on the 16th digit of the 18-digit string, not on the exact value.
 Decimal RoundToFifteenDigits(EighteenDigits value) {
   std::uint64_t kept = value.digits / 1000;
@@ -95,9 +109,8 @@ Decimal RoundToFifteenDigits(EighteenDigits value) {
     kept = kTenTo14;
     ++exponent;
   }
-  Decimal decimal{{}, kSignificantDigits, exponent};
+  Decimal decimal{{}, kSignificantDigits - TrailingZeros(kept), exponent};
   WriteFifteenDigits(kept, decimal.digits);
-  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
   return decimal;
 }
 
