@@ -146,8 +146,9 @@ TEST(ArithmeticReferenceTest, EveryOperationMatchesTheX87) {
     }
     ASSERT_EQ(Compare(a, b), reference::HardwareCompare(a, b))
         << testing::PrintToString(a) << " <=> " << testing::PrintToString(b);
+    // Negative where no bit is shifted out and the top bit is set.
     const auto integer = static_cast<std::int64_t>(a.significand >> (i % 64));
-    ASSERT_EQ(FromInteger(-integer), reference::HardwareFromInteger(-integer)) << -integer;
+    ASSERT_EQ(FromInteger(integer), reference::HardwareFromInteger(integer)) << integer;
   }
   EXPECT_EQ(FromInteger(INT64_MIN), reference::HardwareFromInteger(INT64_MIN));
   RecordProperty("operand_pairs", std::to_string(cases));
