@@ -7,7 +7,6 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "calc/extended.h"
 #include "calc/extended_arithmetic.h"
@@ -58,9 +57,15 @@ EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   return {digits, exponent};
 }
 
-// Up to 15 significant digits, without trailing zeros.
+// Digit runs are copied as whole blocks of this many bytes, whatever their
+// length, so that no loop runs over the characters.
+constexpr std::size_t kBlock = 16;
+
+// Up to 15 significant digits, without trailing zeros: the first count
+// characters of digits. The 15 digits are all written, so the zeros that
+// follow the count are there to pad a whole number.
 struct Decimal {
-  char digits[kSignificantDigits];
+  char digits[2 * kBlock];
   int count;
   int exponent;
 };
@@ -90,12 +95,15 @@ void WriteFifteenDigits(std::uint64_t value, char* digits) {
 
 // Of a non-zero value below 10^15, in four steps rather than one per zero.
 int TrailingZeros(std::uint64_t value) {
+  static constexpr struct {
+    std::uint64_t power;
+    int zeros;
+  } kSteps[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
   int zeros = 0;
-  for (const auto& [power, count] :
-       {std::pair<std::uint64_t, int>{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}}) {
-    if (value % power == 0) {
-      value /= power;
-      zeros += count;
+  for (const auto& step : kSteps) {
+    if (value % step.power == 0) {
+      value /= step.power;
+      zeros += step.zeros;
     }
   }
   return zeros;
@@ -135,17 +143,17 @@ std::optional<NormalNumber> Normalise(Extended value) {
                       exponent_field - kExponentBias};
 }
 
-// Builds the text in place: no text is longer than 23 characters.
+// Builds the text in place: no text is longer than 23 characters, and each
+// piece is copied as a whole block, with room to spare.
 class TextWriter {
  public:
   void Put(char c) { text_[length_++] = c; }
-  // A plain loop: the pieces are a few bytes, too short for memcpy to pay.
-  void Put(std::string_view s) {
-    for (const char c : s) Put(c);
+  // The first count (at most kBlock) characters from a block of kBlock.
+  void PutBlock(const char* block, std::size_t count) {
+    std::memcpy(text_ + length_, block, kBlock);
+    length_ += count;
   }
-  void PutZeros(std::size_t count) {
-    while (count-- > 0) Put('0');
-  }
+  void PutZeros(std::size_t count) { PutBlock("0000000000000000", count); }
   void PutInteger(int value) {
     length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, std::end(text_), value).ptr -
                                        text_);
@@ -153,21 +161,22 @@ class TextWriter {
   std::string Text() const { return std::string(text_, length_); }
 
  private:
-  char text_[32];
+  char text_[64];
   std::size_t length_ = 0;
 };
 
 std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) {
   TextWriter text;
   if (negative) text.Put('-');
-  const std::string_view digits(decimal.digits, static_cast<std::size_t>(decimal.count));
+  const char* digits = decimal.digits;
+  const auto count = static_cast<std::size_t>(decimal.count);
   const int exponent = decimal.exponent;
 
   if (exponent > kHighestPlainExponent || exponent < kLowestPlainExponent) {
-    text.Put(digits.front());
-    if (digits.size() > 1) {
+    text.Put(digits[0]);
+    if (count > 1) {
       text.Put(separator);
-      text.Put(digits.substr(1));
+      text.PutBlock(digits + 1, count - 1);
     }
     text.Put('E');
     text.PutInteger(exponent - 1);
@@ -175,15 +184,15 @@ std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) 
     text.Put('0');
     text.Put(separator);
     text.PutZeros(static_cast<std::size_t>(-exponent));
-    text.Put(digits);
+    text.PutBlock(digits, count);
   } else {
+    // Past the count the digits are zeros: a whole number takes its padding
+    // from them.
     const auto integer_digits = static_cast<std::size_t>(exponent);
-    text.Put(digits.substr(0, integer_digits));
-    if (digits.size() < integer_digits) {
-      text.PutZeros(integer_digits - digits.size());
-    } else if (digits.size() > integer_digits) {
+    text.PutBlock(digits, integer_digits);
+    if (count > integer_digits) {
       text.Put(separator);
-      text.Put(digits.substr(integer_digits));
+      text.PutBlock(digits + integer_digits, count - integer_digits);
     }
   }
   return text.Text();
