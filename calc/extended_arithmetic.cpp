@@ -148,9 +148,10 @@ Extended Divide(Extended a, const Divisor& divisor) {
   const UInt128 dividend = UInt128{x.significand} << shift;
   const auto [quotient, remainder] =
       DivideByReciprocal(dividend, y.significand, divisor.Reciprocal());
-  const UInt128 twice_remainder = UInt128{remainder} << 1;
-  const bool half = twice_remainder >= y.significand;
-  const bool below_half = twice_remainder != (half ? UInt128{y.significand} : 0);
+  // remainder / d against one half, as remainder against d - remainder.
+  const std::uint64_t rest = y.significand - remainder;
+  const bool half = remainder >= rest;
+  const bool below_half = half ? remainder != rest : remainder != 0;
   const UInt128 magnitude = (UInt128{quotient} << 64) | (UInt128{half} << 63) | UInt128{below_half};
   return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
 }

@@ -23,11 +23,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 class Mantissa {
  public:
   void Append(int digit) {
+    // exact_ stays above the limit once the rounding steps have begun.
+    if (exact_ <= kExactLimit) {
+      exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
+      return;
+    }
     if (!rounding_) {
-      if (exact_ <= kExactLimit) {
-        exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
-        return;
-      }
       rounded_ = FromUnsigned(exact_);
       rounding_ = true;
     }
