@@ -1,0 +1,19 @@
+#include "app/shell/result_notice.h"
+
+#include <QAccessible>
+
+namespace shell {
+
+ResultNotice::ResultNotice(QWidget& parent, const QLineEdit& line) : QWidget(&parent) {
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+  connect(&line, &QLineEdit::textChanged, this, &ResultNotice::Announce);
+}
+
+void ResultNotice::Announce(const QString& text) {
+  setAccessibleName(text);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace shell
