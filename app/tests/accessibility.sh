@@ -85,6 +85,9 @@ case $display in
 esac
 
 start_atspi
+# A sanitized build lists the suppressed leaks of system libraries on
+# standard error; that list is no warning of duocalc's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$duocalc" 2>"$work/duocalc.err" &
 app=$!
 pids+=($app)
@@ -96,6 +99,6 @@ kill -TERM "$app"
 status=0
 wait "$app" || status=$?
 unset 'pids[-1]'
-[[ $status == 0 ]] || fail "exit code $status after SIGTERM, on $display"
-[[ ! -s $work/duocalc.err ]] || fail "duocalc wrote to standard error: $(cat "$work/duocalc.err")"
+[[ $status == 0 && ! -s $work/duocalc.err ]] ||
+  fail "on $display, exit code $status after SIGTERM; standard error: $(cat "$work/duocalc.err")"
 echo "PASS: accessibility on $display"

@@ -31,7 +31,10 @@ def pump_until(condition, what, seconds=20):
     while time.monotonic() < deadline:
         while context.iteration(False):
             pass
-        value = condition()
+        try:
+            value = condition()
+        except GLib.GError:
+            value = None  # an object went away while we looked, as the box does after OK
         if value:
             return value
         time.sleep(0.05)
@@ -76,7 +79,8 @@ def descendant(root, wanted_role, name):
 def check_window(application):
     frames = children_with_role(application, pyatspi.ROLE_FRAME)
     if [frame.name for frame in frames] != [TITLE]:
-        raise Failure(f"frames {[f.name for f in frames]}, expected one named '{TITLE}'")
+        windows = [f"[{role(child)}] '{child.name}'" for child in application]
+        raise Failure(f"windows {windows}, expected one frame named '{TITLE}'")
     frame = frames[0]
     unexpected = [f"[{role(child)}] '{child.name}'" for child in frame
                   if child.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL,
@@ -131,15 +135,17 @@ def main():
 
     application = pump_until(find_application, f"no application '{application_name}'")
     # The first window may register after the application does.
-    pump_until(lambda: children_with_role(application, pyatspi.ROLE_FRAME), "no window")
+    pump_until(lambda: application.childCount > 0, "no window")
     print("\n".join(describe(application)))
     input_line, output_line = check_window(application)
 
     set_text(input_line, "12.5*4")
-    announced = pump_until(
-        lambda: next((e for e in events if e[0] == "object:state-changed:showing"
-                      and e[1] == pyatspi.ROLE_NOTIFICATION), None),
-        "no notification after '12.5*4'")
+    def notifications():
+        return [e for e in events
+                if e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION]
+
+    announced = pump_until(lambda: next(iter(notifications()), None),
+                           "no notification after '12.5*4'")
     print(f"announced: {announced[0]} from [notification] '{announced[2]}'")
     if announced[2] != "50":
         raise Failure(f"the notification says '{announced[2]}', expected '50'")
@@ -172,6 +178,8 @@ def main():
     if text_of(output_line) != "50" or text_of(input_line) != "1/0":
         raise Failure(f"after OK the lines show '{text_of(input_line)}' and "
                       f"'{text_of(output_line)}', expected '1/0' and '50'")
+    if len(notifications()) != 1:
+        raise Failure(f"announced {[e[2] for e in notifications()]}, expected only '50'")
     print("PASS: tree, result with its notification, error box and its dismissal")
 
 
