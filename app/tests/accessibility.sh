@@ -33,6 +33,7 @@ stop_all() {
   rm -rf "$work"
 }
 trap stop_all EXIT
+trap 'exit 1' INT TERM HUP
 
 wait_for() {
   local what=$1
