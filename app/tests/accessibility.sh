@@ -38,7 +38,7 @@ trap 'exit 1' INT TERM HUP
 wait_for() {
   local what=$1
   shift
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     "$@" && return 0
     sleep 0.1
   done

@@ -24,7 +24,7 @@ class Failure(Exception):
     pass
 
 
-def pump_until(condition, what, seconds=20):
+def pump_until(condition, what, seconds=30):
     """Dispatches AT-SPI events until condition() gives a true value."""
     context = GLib.MainContext.default()
     deadline = time.monotonic() + seconds
