@@ -11,7 +11,7 @@
 namespace shell {
 namespace {
 
-// The label that shows a message box's icon; Qt names it, and nothing else.
+// The label in which a message box shows its icon, by the name Qt gives it.
 bool IsMessageBoxIcon(const QObject& object) {
   return object.objectName() == QLatin1String("qt_msgboxex_icon_label") &&
          qobject_cast<const QMessageBox*>(object.parent()) != nullptr;
@@ -38,15 +38,15 @@ class NamedIcon : public QAccessibleWidget, public QAccessibleImageInterface {
 };
 
 QAccessibleInterface* ShellInterface(const QString&, QObject* object) {
-  // Qt would expose a window without a menu bar as a filler; a form is the
-  // application's frame, and Qt names it by its title.
+  // Qt exposes a plain top-level widget as a filler; a form is the
+  // application's frame, which Qt names by its title.
   if (auto* form = dynamic_cast<TForm*>(object); form && form->isWindow()) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
   if (auto* notice = dynamic_cast<ResultNotice*>(object)) {
     return new QAccessibleWidget(notice, QAccessible::Notification);
   }
-  // The stop icon is the one the program's boxes show.
+  // The program's boxes show the stop icon, which says "error".
   if (auto* icon = qobject_cast<QLabel*>(object); icon && IsMessageBoxIcon(*icon)) {
     const auto* box = static_cast<const QMessageBox*>(icon->parent());
     if (box->icon() == QMessageBox::Critical) return new NamedIcon(*icon, QStringLiteral("Error"));

@@ -113,58 +113,55 @@ def set_text(line, text):
         print(f"  (setting '{text}' got no reply yet: {error.message.split('.')[0]})")
 
 
-def main():
-    application_name = sys.argv[1]
-    # A call waits this long for its reply (milliseconds): long enough for a
-    # sanitized build, short for the call that a modal box holds up.
-    pyatspi.setTimeout(5000, 5000)
-    events = []
+class EventLog:
+    """The events that tell of a result: notifications shown, text inserted."""
 
-    def record(event):
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self._record, "object:state-changed:showing", "object:text-changed:insert")
+
+    def _record(self, event):
         try:
-            events.append((event.type, event.source.getRole(), event.source.name, event.any_data))
+            self.events.append(
+                (event.type, event.source.getRole(), event.source.name, event.any_data))
         except GLib.GError:
             pass  # the box's parts are gone by the time their events are read
 
-    pyatspi.Registry.registerEventListener(
-        record, "object:state-changed:showing", "object:text-changed:insert")
+    def notifications(self):
+        """Names of the notifications shown, in order."""
+        return [name for kind, source_role, name, _ in self.events
+                if kind == "object:state-changed:showing"
+                and source_role == pyatspi.ROLE_NOTIFICATION]
 
-    def find_application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        return next((a for a in desktop if a is not None and a.name == application_name), None)
+    def inserted(self, source_name):
+        return [data for kind, _, name, data in self.events
+                if kind == "object:text-changed:insert" and name == source_name]
 
-    application = pump_until(find_application, f"no application '{application_name}'")
-    # The first window may register after the application does.
-    pump_until(lambda: application.childCount > 0, "no window")
-    print("\n".join(describe(application)))
-    input_line, output_line = check_window(application)
 
+def check_result(log, input_line, output_line):
     set_text(input_line, "12.5*4")
-    def notifications():
-        return [e for e in events
-                if e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION]
-
-    announced = pump_until(lambda: next(iter(notifications()), None),
-                           "no notification after '12.5*4'")
-    print(f"announced: {announced[0]} from [notification] '{announced[2]}'")
-    if announced[2] != "50":
-        raise Failure(f"the notification says '{announced[2]}', expected '50'")
-    inserted = [e[3] for e in events
-                if e[0] == "object:text-changed:insert" and e[2] == "Output"]
+    announced = pump_until(log.notifications, "no notification after '12.5*4'")
+    print(f"announced: object:state-changed:showing from [notification] '{announced[0]}'")
+    if announced != ["50"]:
+        raise Failure(f"the notifications say {announced}, expected '50'")
+    inserted = log.inserted("Output")
     print(f"output line: object:text-changed:insert {inserted}")
     if inserted != ["50"] or text_of(output_line) != "50":
         raise Failure(f"the output line shows '{text_of(output_line)}', inserted {inserted}")
 
+
+def check_error_box(log, application, input_line, output_line):
     set_text(input_line, "1/0")
     alert = pump_until(lambda: next(iter(children_with_role(application, pyatspi.ROLE_ALERT)),
                                     None), "no error box after '1/0'")
     print("\n".join(describe(alert)))
-    if alert.name != application_name:
+    if alert.name != application.name:
         raise Failure(f"the error box is captioned '{alert.name}'")
     message = "Floating point division by zero."
     for wanted_role, name in ((pyatspi.ROLE_IMAGE, "Error"), (pyatspi.ROLE_LABEL, message)):
         if descendant(alert, wanted_role, name) is None:
-            raise Failure(f"no [{pyatspi.Role(wanted_role).value_nick}] '{name}' in the box")
+            raise Failure(f"no [{wanted_role.value_nick}] '{name}' in the box")
     button = descendant(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")
     if button is None:
         raise Failure("no OK button in the error box")
@@ -178,8 +175,28 @@ def main():
     if text_of(output_line) != "50" or text_of(input_line) != "1/0":
         raise Failure(f"after OK the lines show '{text_of(input_line)}' and "
                       f"'{text_of(output_line)}', expected '1/0' and '50'")
-    if len(notifications()) != 1:
-        raise Failure(f"announced {[e[2] for e in notifications()]}, expected only '50'")
+    if log.notifications() != ["50"]:
+        raise Failure(f"announced {log.notifications()}, expected only '50'")
+
+
+def main():
+    application_name = sys.argv[1]
+    # A call waits this long for its reply (milliseconds): long enough for a
+    # sanitized build, short for the call that a modal box holds up.
+    pyatspi.setTimeout(5000, 5000)
+    log = EventLog()
+
+    def find_application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((a for a in desktop if a is not None and a.name == application_name), None)
+
+    application = pump_until(find_application, f"no application '{application_name}'")
+    # The first window may register after the application does.
+    pump_until(lambda: application.childCount > 0, "no window")
+    print("\n".join(describe(application)))
+    input_line, output_line = check_window(application)
+    check_result(log, input_line, output_line)
+    check_error_box(log, application, input_line, output_line)
     print("PASS: tree, result with its notification, error box and its dismissal")
 
 
