@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/shell/accessibility.h"
 #include "app/shell/exception.h"
 #include "app/shell/startup_failure.h"
 #include "app/shell/startup_guard.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   startup_guard.Release();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/duocalc-32.png")));
+  shell::InstallAccessibility();
 
   shell::TApplication application(QCoreApplication::applicationFilePath());
   const shell::TerminationSignals termination([&application] { application.Terminate(); });

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/form1_layout.h"
+#include "app/shell/result_notice.h"
 #include "calc/evaluate_input.h"
 
 TForm1* Form1 = nullptr;
@@ -24,9 +25,13 @@ TForm1::TForm1(shell::TApplication& application)
   Panel2->SetCaption(QString::fromUtf8(Place(*Panel2, "Panel2").caption));
   ApplyTabOrder();
 
-  // A screen reader announces each line by its header.
+  // A screen reader announces each line by its header, and each new result
+  // wherever the focus is.
   Edit1->setAccessibleName(Panel1->Caption());
   Edit2->setAccessibleName(Panel2->Caption());
+  Panel1->setBuddy(Edit1);
+  Panel2->setBuddy(Edit2);
+  new shell::ResultNotice(*this, *Edit2);
   Edit1->OnChange = [this](QObject* sender) { Edit1Change(sender); };
   application.OnLocaleChange = [this] { number_format_ = calc::LoadNumberFormat(); };
 }
