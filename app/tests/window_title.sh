@@ -28,7 +28,7 @@ find_window() {
 
 failures=0
 for locale in "" LC_ALL=POSIX LANG=C.UTF-8 LC_ALL=xx_YY.bogus; do
-  "${fresh_environment[@]}" $locale "$duocalc" 2>"$work/duocalc.log" &
+  "${fresh_environment[@]}" DISPLAY="$DISPLAY" $locale "$duocalc" 2>"$work/duocalc.log" &
   app=$!
   pids+=("$app")
   if ! wait_until 20 find_window; then
