@@ -63,6 +63,10 @@ centred() {
 wait_until 5 centred ||
   fail "client area at $place, expected $expected_place for a centred window (frame $frame_extents)"
 
+activate() {
+  timeout 10 xdotool windowactivate --sync "$1" || fail "could not activate the $2 within 10 s"
+}
+
 copied=
 clipboard_holds() {
   copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) || copied=
@@ -74,7 +78,7 @@ expect_output_line() {
   wait_until 5 clipboard_holds "$1" || fail "copied '$copied' from the output line, expected '$1'"
 }
 
-xdotool windowactivate --sync "$window"
+activate "$window" window
 xdotool type --delay 30 '12.5*4'
 expect_output_line 50
 
@@ -84,10 +88,11 @@ title_of_app=$(basename "$duocalc")
 xdotool key shift+Tab
 xdotool type --delay 30 '1/0'
 wait_until 10 find_window box "$title_of_app" || fail "no error box titled '$title_of_app' within 10 s"
-xdotool windowactivate --sync "$box" key Return
+activate "$box" "error box"
+xdotool key Return
 box_gone() { ! xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null 2>&1; }
 wait_until 5 box_gone || fail "the error box stayed after Enter"
-xdotool windowactivate --sync "$window"
+activate "$window" window
 xdotool type --delay 30 '5'
 expect_output_line 0.2
 

@@ -43,7 +43,7 @@ for locale in "" LC_ALL=POSIX LANG=C.UTF-8 LC_ALL=xx_YY.bogus; do
     fi
   done
   kill "$app"
-  wait "$app" || true # its status after SIGTERM is locales_and_signals' business
+  wait "$app" || true # ended by this SIGTERM; locales_and_signals checks that exit code
 done
 ((failures == 0)) || exit 1
 echo "PASS: WM_NAME and _NET_WM_NAME hold the title under every locale"
