@@ -30,7 +30,7 @@ TEST(NumberFormatTest, LoadsThePointFromTheCLocale) {
   unsetenv("LC_ALL");
 }
 
-// The window sets its own character type (UTF-8) before it loads the format.
+// A caller may set a character type of its own; loading the format keeps it.
 TEST(NumberFormatTest, LoadingLeavesTheCharacterTypeAlone) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   ASSERT_EQ(setenv("LC_ALL", "C", 1), 0);
