@@ -26,7 +26,7 @@ std::string EvaluateReply(std::string_view line, calc::NumberFormat format) {
 
 std::string ParseReply(std::string_view line, calc::NumberFormat format) {
   try {
-    return WriteBitsText(calc::ToBits(calc::ParseNumber(line, format)));
+    return WriteBitsText(calc::ParseNumber(line, format));
   } catch (const calc::EConvertError& error) {
     return ErrorReply(error);
   }
@@ -35,7 +35,7 @@ std::string ParseReply(std::string_view line, calc::NumberFormat format) {
 std::string FormatReply(std::string_view line, calc::NumberFormat format) {
   const auto bits = ReadBitsText(line);
   if (const auto* problem = std::get_if<std::string>(&bits)) return "error: " + *problem;
-  return calc::FormatNumber(calc::FromBits(std::get<calc::ExtendedBits>(bits)), format);
+  return calc::FormatNumber(std::get<calc::Extended>(bits), format);
 }
 
 }  // namespace
