@@ -40,7 +40,11 @@ EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   // Below 10^19, so the rounded value is an integer of 64 bits, and the
   // comparisons with 10^18 and 10^17 and the exact product by 10 can be made
   // on it.
-  std::uint64_t digits = RoundToUnsigned(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  const int scale = 18 - exponent;
+  std::uint64_t digits = RoundToUnsigned(
+      scale > -kUnitStepLimit && scale < kUnitStepLimit
+          ? ScaleByUnitPowerOfTen({false, binary_exponent - 63, magnitude.significand}, scale)
+          : ScaleByPowerOfTen(magnitude, scale));
   if (digits >= kTenTo18) {
     // digits / 10 rounded to an extended number, then to an integer. The
     // quotient lies below 2^60, so the extended one keeps at least 4

@@ -1,6 +1,8 @@
 #include "calc/parse_number.h"
 
+#include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "calc/errors.h"
 #include "calc/extended_arithmetic.h"
@@ -38,6 +40,10 @@ class Mantissa {
   }
 
   Extended Value() const { return rounding_ ? rounded_ : FromUnsigned(exact_); }
+  // The integer, where every step so far was exact.
+  std::optional<std::uint64_t> Exact() const {
+    return rounding_ ? std::nullopt : std::optional(exact_);
+  }
 
  private:
   static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
@@ -114,11 +120,21 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   scanner.SkipBlanks();
   if (!scanner.AtEnd()) return std::nullopt;
 
+  // The usual case: the digits fit 64 bits and the scale is one table step.
+  // The product or quotient of two such numbers stays far inside the normal
+  // range, so it needs no check for overflow.
+  const std::int64_t scale = exponent - fraction_digits;
+  const std::optional<std::uint64_t> exact = mantissa.Exact();
+  if (exact && *exact != 0 && scale > -kUnitStepLimit && scale < kUnitStepLimit) {
+    const int shift = std::countl_zero(*exact);
+    return ScaleByUnitPowerOfTen({negative, -shift, *exact << shift}, static_cast<int>(scale));
+  }
+
   // Infinity is what an overflow leaves; checking the mantissa as well
   // catches one that the scaling would turn into zero.
   const Extended digits = mantissa.Value();
   if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
-  const Extended magnitude = ScaleByPowerOfTen(digits, exponent - fraction_digits);
+  const Extended magnitude = ScaleByPowerOfTen(digits, scale);
   if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   return negative ? Negate(magnitude) : magnitude;
 }
