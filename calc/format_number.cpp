@@ -74,17 +74,20 @@ struct Decimal {
   int exponent;
 };
 
-// Two digits at a time, in independent chunks, rather than one dependent
-// division per digit.
-void WriteDigitPairs(std::uint32_t value, int pairs, char* end) {
+// Two digits at a time, each pair independent of the others, rather than one
+// dependent division per digit.
+void WriteTwoDigits(std::uint32_t value, char* digits) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  for (; pairs > 0; --pairs, value /= 100) {
-    end -= 2;
-    std::memcpy(end, kPairs + std::size_t{2} * (value % 100), 2);
-  }
+  std::memcpy(digits, kPairs + std::size_t{2} * value, 2);
+}
+
+// value < 10^4, as exactly 4 digits.
+void WriteFourDigits(std::uint32_t value, char* digits) {
+  WriteTwoDigits(value / 100, digits);
+  WriteTwoDigits(value % 100, digits + 2);
 }
 
 // value < 10^15, as exactly 15 digits with leading zeros.
@@ -92,9 +95,10 @@ void WriteFifteenDigits(std::uint64_t value, char* digits) {
   const auto high = static_cast<std::uint32_t>(value / 100'000'000);  // 7 digits
   const auto low = static_cast<std::uint32_t>(value % 100'000'000);   // 8 digits
   digits[0] = static_cast<char>('0' + high / 1'000'000);
-  WriteDigitPairs(high % 1'000'000, 3, digits + 7);
-  WriteDigitPairs(low / 10'000, 2, digits + 11);
-  WriteDigitPairs(low % 10'000, 2, digits + 15);
+  WriteTwoDigits(high / 10'000 % 100, digits + 1);
+  WriteFourDigits(high % 10'000, digits + 3);
+  WriteFourDigits(low / 10'000, digits + 7);
+  WriteFourDigits(low % 10'000, digits + 11);
 }
 
 // Of a non-zero value below 10^15, in four steps rather than one per zero.
