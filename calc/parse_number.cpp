@@ -16,7 +16,9 @@ namespace {
 // stays below 5000 and a further digit is left over.
 constexpr int kExponentDigitLimit = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a digit, and above 9 for every other character, so that one
+// unsigned comparison tells digits from the rest.
+unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
 // The mantissa N: every digit makes it N * 10 and then N + d, each step
 // rounded. While the integer fits 64 bits those steps are exact, so they run
@@ -80,14 +82,16 @@ class Scanner {
 
   std::int64_t TakeDigits(Mantissa& mantissa) {
     const char* start = next_;
-    for (; !AtEnd() && IsDigit(*next_); ++next_) mantissa.Append(*next_ - '0');
+    for (unsigned digit; !AtEnd() && (digit = DigitValue(*next_)) <= 9; ++next_) {
+      mantissa.Append(static_cast<int>(digit));
+    }
     return next_ - start;
   }
 
   int TakeExponentValue() {
     int value = 0;
-    for (; !AtEnd() && IsDigit(*next_) && value < kExponentDigitLimit; ++next_) {
-      value = value * 10 + (*next_ - '0');
+    for (; !AtEnd() && DigitValue(*next_) <= 9 && value < kExponentDigitLimit; ++next_) {
+      value = value * 10 + static_cast<int>(DigitValue(*next_));
     }
     return value;
   }
