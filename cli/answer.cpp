@@ -11,7 +11,8 @@
 namespace cli {
 namespace {
 
-Answer Result(std::string text) { return {Answer::Kind::kResult, std::move(text)}; }
+// By reference: one move of the text fewer for every line.
+Answer Result(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
 
 Answer Error(const calc::Exception& error) {
   return {Answer::Kind::kError, error.Message(), error.ClassName()};

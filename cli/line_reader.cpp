@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -17,7 +18,9 @@ LineReader::LineReader(int fd, const char* name, std::function<void()> before_wa
       before_waiting_(std::move(before_waiting)),
       block_size_(block_size),
       capacity_(2 * block_size),
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
+      buffer_(static_cast<char*>(std::malloc(capacity_)), &std::free) {
+  if (!buffer_) throw std::bad_alloc();
+}
 
 std::optional<std::string_view> LineReader::NextLine() {
   for (;;) {
@@ -64,23 +67,25 @@ void LineReader::Fill() {
   }
 }
 
-// Moves the unfinished line to the front, and doubles the buffer while that
-// line leaves less than a block free.
+// Makes at least a block free after the data: first by moving the unfinished
+// line to the front, then by doubling the buffer.
 void LineReader::MakeRoom() {
+  if (capacity_ - end_ >= block_size_) return;
   const std::size_t unread = end_ - start_;
-  std::size_t capacity = capacity_;
-  while (capacity - unread < block_size_) capacity *= 2;
-  if (capacity != capacity_) {
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-    std::memcpy(larger.get(), buffer_.get() + start_, unread);
-    buffer_ = std::move(larger);
-    capacity_ = capacity;
-  } else if (start_ > 0) {
-    std::memmove(buffer_.get(), buffer_.get() + start_, unread);
-  }
+  if (start_ > 0) std::memmove(buffer_.get(), buffer_.get() + start_, unread);
   searched_ -= start_;
   start_ = 0;
   end_ = unread;
+
+  std::size_t capacity = capacity_;
+  while (capacity - unread < block_size_) capacity *= 2;
+  if (capacity != capacity_) {
+    char* const larger = static_cast<char*>(std::realloc(buffer_.get(), capacity));
+    if (larger == nullptr) throw std::bad_alloc();
+    buffer_.release();
+    buffer_.reset(larger);
+    capacity_ = capacity;
+  }
 }
 
 // Calls before_waiting when the read would wait. A pipe or terminal with

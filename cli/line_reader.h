@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,7 +37,8 @@ class LineReader {
   std::function<void()> before_waiting_;
   std::size_t block_size_;
   std::size_t capacity_;
-  std::unique_ptr<char[]> buffer_;
+  // Grown with realloc, which can move a large buffer without copying it.
+  std::unique_ptr<char, decltype(&std::free)> buffer_;
   std::size_t start_ = 0;     // the first byte not yet returned
   std::size_t searched_ = 0;  // where the search for the next "\n" goes on
   std::size_t end_ = 0;       // one past the last byte read
