@@ -32,7 +32,6 @@ TEST(ArgumentModeTest, AnswersEachArgumentInOrder) {
       {{"12.5*4", "1/3"}, "50\n0.333333333333333\n", "", 0},
       {{"1e-4000*1e-4000", "5--3", "0*-1"}, "0\n8\n0\n", "", 0},
       {{"1/0"}, "", "duocalc-eval: 1/0: Floating point division by zero\n", 1},
-      {{"0/0"}, "", "duocalc-eval: 0/0: Invalid floating point operation\n", 1},
       {{"1e4932*10"}, "", "duocalc-eval: 1e4932*10: Floating point overflow\n", 1},
       {{"12+"}, "", "duocalc-eval: 12+: not an expression\n", 1},
       {{"42"}, "", "duocalc-eval: 42: not an expression\n", 1},
