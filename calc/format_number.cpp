@@ -117,11 +117,12 @@ int TrailingZeros(std::uint64_t value) {
   return zeros;
 }
 
-// Half-up on the 16th digit of the 18-digit string, not on the exact value.
+// Half-up on the 16th digit of the 18-digit string, not on the exact value:
+// that digit is 5 or more where the three dropped digits are 500 or more.
 Decimal RoundToFifteenDigits(EighteenDigits value) {
   std::uint64_t kept = value.digits / 1000;
   int exponent = value.exponent;
-  if ((value.digits / 100) % 10 >= 5 && ++kept == kTenTo15) {
+  if (value.digits - kept * 1000 >= 500 && ++kept == kTenTo15) {
     kept = kTenTo14;
     ++exponent;
   }
