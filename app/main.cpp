@@ -2,18 +2,20 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/shell/accessibility.h"
+#include "app/shell/exception.h"
 #include "app/shell/startup_failure.h"
 #include "app/shell/startup_guard.h"
 #include "app/shell/tapplication.h"
 #include "app/shell/termination_signals.h"
 #include "app/unit1.h"
-#include "calc/errors.h"
 
 int main(int argc, char** argv) {
   shell::StartupGuard startup_guard("duocalc");
   QApplication qt(argc, argv);
   startup_guard.Release();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/duocalc-32.png")));
+  shell::InstallAccessibility();
 
   shell::TApplication application(QCoreApplication::applicationFilePath());
   const shell::TerminationSignals termination([&application] { application.Terminate(); });
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     return shell::ReportStartupFailure(error);
   } catch (...) {
-    return shell::ReportStartupFailure(calc::Exception("Unknown error"));
+    return shell::ReportStartupFailure(shell::Exception("Unknown error"));
   }
   return application.Run();
 }

@@ -7,33 +7,39 @@
 #include <string_view>
 
 #include "app/form1_layout.h"
+#include "app/shell/result_notice.h"
 #include "calc/evaluate_input.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(shell::TApplication& application)
     : TForm(application, Form1Layout()),
-      Edit1(new shell::TEdit(*this)),
-      Edit2(new shell::TEdit(*this)),
+      Edit1(new shell::TEdit(this, *this)),
+      Edit2(new shell::TEdit(this, *this)),
       Panel1(new shell::TPanel(this)),
-      Panel2(new shell::TPanel(this)) {
+      Panel2(new shell::TPanel(this)),
+      number_format_(calc::LoadNumberFormat()) {
   Place(*Edit1, "Edit1");
   Place(*Edit2, "Edit2");
   Panel1->SetCaption(QString::fromUtf8(Place(*Panel1, "Panel1").caption));
   Panel2->SetCaption(QString::fromUtf8(Place(*Panel2, "Panel2").caption));
   ApplyTabOrder();
 
-  // A screen reader announces each line by its header.
+  // A screen reader announces each line by its header, and each new result
+  // wherever the focus is.
   Edit1->setAccessibleName(Panel1->Caption());
   Edit2->setAccessibleName(Panel2->Caption());
+  Panel1->setBuddy(Edit1);
+  Panel2->setBuddy(Edit2);
+  new shell::ResultNotice(*this, *Edit2);
   Edit1->OnChange = [this](QObject* sender) { Edit1Change(sender); };
+  application.OnLocaleChange = [this] { number_format_ = calc::LoadNumberFormat(); };
 }
 
 void TForm1::Edit1Change(QObject*) {
   const QByteArray input = Edit1->Text().toLocal8Bit();
   const std::optional<std::string> output = calc::EvaluateInput(
-      std::string_view(input.constData(), static_cast<std::size_t>(input.size())),
-      Application().NumberFormat());
+      std::string_view(input.constData(), static_cast<std::size_t>(input.size())), number_format_);
   if (output)
     Edit2->SetText(QString::fromLocal8Bit(output->data(), static_cast<qsizetype>(output->size())));
 }

@@ -5,6 +5,7 @@
 #include "app/shell/tedit.h"
 #include "app/shell/tform.h"
 #include "app/shell/tpanel.h"
+#include "calc/number_format.h"
 
 class TForm1 : public shell::TForm {
  public:
@@ -18,6 +19,11 @@ class TForm1 : public shell::TForm {
   // Evaluates the input line into the output line; a text that is no
   // expression leaves the output as it is. Arithmetic faults leave it.
   void Edit1Change(QObject* sender);
+
+ private:
+  // The user's separator, loaded with the window and again whenever the
+  // application reports a locale change; it applies from the next change.
+  calc::NumberFormat number_format_;
 };
 
 // The one window; the application object owns it.

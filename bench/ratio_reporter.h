@@ -14,8 +14,9 @@ struct Comparison {
   std::string baseline;
 };
 
-// The console report, then "candidate vs baseline: N.NN x faster" for each
-// comparison whose two benchmarks both ran.
+// The console report, then a table with a row for each comparison whose two
+// benchmarks both ran: candidate, baseline and the speed-up "N.NNx", the
+// baseline's time over the candidate's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit RatioReporter(std::vector<Comparison> comparisons);

@@ -12,7 +12,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Digits from position, at least one; returns the position after them.
+// Skips the digits from position, if any; returns the position after them.
+// Callers compare it with position to require at least one.
 std::size_t SkipDigits(std::string_view text, std::size_t position) {
   while (position < text.size() && IsDigit(text[position])) ++position;
   return position;

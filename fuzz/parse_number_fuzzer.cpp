@@ -12,7 +12,7 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/parse_number.h"
-#include "calc/tests/caller_modes.h"
+#include "caller_modes.h"
 #include "fuzz/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

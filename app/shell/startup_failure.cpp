@@ -11,13 +11,13 @@
 #include <memory>
 #include <typeinfo>
 
-#include "calc/errors.h"
+#include "app/shell/exception.h"
 
 namespace shell {
 namespace {
 
 std::string ClassNameOf(const std::exception& error) {
-  if (const auto* own = dynamic_cast<const calc::Exception*>(&error)) return own->ClassName();
+  if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->ClassName();
   int status = 0;
   const std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), &std::free);

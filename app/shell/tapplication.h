@@ -1,5 +1,5 @@
-// The application object: title, number format, the main window, the message
-// loop and the error display.
+// The application object: the title, the main window, the message loop, the
+// error handler and the report of a changed locale.
 #pragma once
 
 #include <QObject>
@@ -10,20 +10,16 @@
 #include <functional>
 #include <memory>
 
-#include "calc/number_format.h"
+#include "app/shell/locale_change_filter.h"
 
 namespace shell {
 
 class TApplication : public QObject {
  public:
-  // Needs the QApplication to exist. Loads the number format from the user's
-  // locale and reloads it whenever Qt reports a locale change.
+  // Needs the QApplication to exist.
   explicit TApplication(const QString& executable_path);
-  ~TApplication() override;
 
   const QString& Title() const { return title_; }
-  calc::NumberFormat NumberFormat() const { return number_format_; }
-  void ReloadNumberFormat();
 
   // Makes a form owned by the application; the first one made is the main
   // window. The reference is set once the form exists.
@@ -45,17 +41,15 @@ class TApplication : public QObject {
   void HandleException(QObject* sender, const std::exception& error);
   std::function<void(QObject* sender, const std::exception& error)> OnException;
 
-  // The default error display: a modal box captioned with the title, the
-  // message with its period, the stop icon and one OK button. Afterwards the
-  // window that was active is active again.
+  // The default error display, captioned with the title.
   void ShowException(const std::exception& error);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Raised when the user's locale settings change, for what depends on them.
+  std::function<void()> OnLocaleChange;
 
  private:
   QString title_;
-  calc::NumberFormat number_format_;
+  LocaleChangeFilter locale_changes_;
   std::unique_ptr<QWidget> main_form_;
 };
 

@@ -1,19 +1,16 @@
 #include "app/shell/tedit.h"
 
-#include <QFocusEvent>
-
 #include <limits>
 
-#include "app/shell/tform.h"
+#include "app/shell/exception.h"
 
 namespace shell {
 
-TEdit::TEdit(TForm& owner) : QLineEdit(&owner) {
+TEdit::TEdit(QWidget* parent, ErrorReporter& errors) : QLineEdit(parent), errors_(errors) {
   setFrame(true);
   setTextMargins(0, 0, 0, 0);
   setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
-  connect(this, &QLineEdit::textChanged, this,
-          [this, &owner] { owner.Dispatch([this] { Change(); }); });
+  connect(this, &QLineEdit::textChanged, this, &TEdit::Change);
 }
 
 void TEdit::SetText(const QString& text) {
@@ -21,13 +18,13 @@ void TEdit::SetText(const QString& text) {
 }
 
 void TEdit::Change() {
-  if (OnChange) OnChange(this);
-}
-
-void TEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-    selectAll();
+  if (!OnChange) return;
+  try {
+    OnChange(this);
+  } catch (const std::exception& error) {
+    errors_.ReportError(error);
+  } catch (...) {
+    errors_.ReportError(Exception("Unknown error"));
   }
 }
 

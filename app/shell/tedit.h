@@ -6,30 +6,30 @@
 
 #include <functional>
 
+#include "app/shell/error_reporter.h"
+
 namespace shell {
 
-class TForm;
-
+// Entered by Tab or Shift+Tab, Qt's line edit already selects its whole text,
+// and by a mouse click it does not.
 class TEdit : public QLineEdit {
  public:
-  // The change notification goes through the owner's message wrapper.
-  explicit TEdit(TForm& owner);
+  // An error that leaves the change handler goes to errors.
+  TEdit(QWidget* parent, ErrorReporter& errors);
 
   QString Text() const { return text(); }
-  // Replaces the contents unless they are equal already: only a real change
-  // raises the change event.
+  // Replaces the contents unless they are equal already. Qt would raise no
+  // change for an equal text either, but it would still move the cursor to
+  // the end, drop the selection and forget the undo steps.
   void SetText(const QString& text);
 
   // Raised once after every change of the contents, by the user or by code.
   std::function<void(QObject* sender)> OnChange;
 
- protected:
-  // Entered by Tab or Shift+Tab, the edit selects its whole text; by a mouse
-  // click it does not.
-  void focusInEvent(QFocusEvent* event) override;
-
  private:
   void Change();
+
+  ErrorReporter& errors_;
 };
 
 }  // namespace shell

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exception>
+#include <string>
 
+#include "app/shell/exception.h"
 #include "app/shell/tapplication.h"
-#include "calc/errors.h"
 
 namespace shell {
 namespace {
@@ -51,21 +51,13 @@ TForm::TForm(TApplication& application, const FormLayout& stored_layout)
   setAutoFillBackground(true);
 }
 
-void TForm::Dispatch(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    application_.HandleException(this, error);
-  } catch (...) {
-    application_.HandleException(this, calc::Exception("Unknown error"));
-  }
-}
+void TForm::ReportError(const std::exception& error) { application_.HandleException(this, error); }
 
 const ControlLayout& TForm::Place(QWidget& control, const char* name) {
   const auto stored =
       std::find_if(layout_.controls.begin(), layout_.controls.end(),
                    [&](const ControlLayout& c) { return std::strcmp(c.name, name) == 0; });
-  if (stored == layout_.controls.end()) throw calc::Exception(std::string("No layout for ") + name);
+  if (stored == layout_.controls.end()) throw Exception(std::string("No layout for ") + name);
   control.setObjectName(QString::fromUtf8(name));
   control.setGeometry(stored->bounds);
   if (control.focusPolicy() != Qt::NoFocus) tab_stops_.emplace_back(stored->tab_order, &control);

@@ -3,15 +3,18 @@
 
 #include <QWidget>
 
-#include <functional>
+#include <exception>
+#include <utility>
+#include <vector>
 
+#include "app/shell/error_reporter.h"
 #include "app/shell/layout.h"
 
 namespace shell {
 
 class TApplication;
 
-class TForm : public QWidget {
+class TForm : public QWidget, public ErrorReporter {
  public:
   // Applies the form's part of the layout, scaled to the screen: caption,
   // fixed client size, colour and font. Controls are placed with Place().
@@ -19,10 +22,10 @@ class TForm : public QWidget {
 
   TApplication& Application() const { return application_; }
 
-  // The window's message wrapper: runs the handling of a notification and
-  // passes every error that leaves it to the application's error handler,
-  // with the form as the sender, so that none travels on through Qt's frames.
-  void Dispatch(const std::function<void()>& handler);
+  // The window's message wrapper for its controls: an error that left a
+  // control's handler goes to the application's error handler, with the form
+  // as the sender.
+  void ReportError(const std::exception& error) override;
 
  protected:
   // Gives a control its stored bounds, scaled, and returns its layout; the

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TPanel::TPanel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TPanel::SetCaption(const QString& caption) {
   caption_ = caption;

@@ -1,12 +1,15 @@
 // A panel: a raised one-pixel bevel around a face with a centred caption.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
 namespace shell {
 
-class TPanel : public QWidget {
+// A label to Qt, so that with its line as buddy assistive technology hears
+// it as that line's label; it paints itself.
+class TPanel : public QLabel {
  public:
   explicit TPanel(QWidget* parent);
 

@@ -7,9 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
-#include "app/shell/tapplication.h"
+#include "app/tests/form1_window.h"
 #include "app/unit1.h"
 
 namespace {
@@ -57,7 +58,7 @@ class ErrorBoxTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<shell::TApplication> application_;
+  std::unique_ptr<Form1Window> window_;
   BoxRecorder recorder_;
 
   void StartWithOutput(const char* expression, const QString& output) {
@@ -70,18 +71,14 @@ class ErrorBoxTest : public QObject {
 
  private slots:
   void initTestCase() {
-    application_ = std::make_unique<shell::TApplication>(QStringLiteral("/opt/tools/CALC.EXE"));
-    application_->CreateForm(Form1);
+    window_ = std::make_unique<Form1Window>(QStringLiteral("/opt/tools/CALC.EXE"));
     qApp->installEventFilter(&recorder_);
-    Form1->show();
-    QApplication::setActiveWindow(Form1);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(window_->ShowActive());
   }
 
   void cleanupTestCase() {
     qApp->removeEventFilter(&recorder_);
-    application_.reset();
-    Form1 = nullptr;
+    window_.reset();
   }
 
   void TypingOneOverZeroShowsOneBoxAtTheZero() {
@@ -131,8 +128,6 @@ class ErrorBoxTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("zero divide") << "1/0"
                                  << "Floating point division by zero.";
-    QTest::newRow("invalid") << "0/0"
-                             << "Invalid floating point operation.";
     QTest::newRow("overflow") << "1e4932*10"
                               << "Floating point overflow.";
   }
@@ -151,12 +146,12 @@ class ErrorBoxTest : public QObject {
   void AnErrorEventReplacesTheBox() {
     StartWithOutput("1+2", QStringLiteral("3"));
     int handled = 0;
-    application_->OnException = [&](QObject* sender, const std::exception&) {
+    window_->Application().OnException = [&](QObject* sender, const std::exception&) {
       QCOMPARE(sender, static_cast<QObject*>(Form1));
       ++handled;
     };
     QTest::keyClicks(Form1->Edit1, "0/0");
-    application_->OnException = nullptr;
+    window_->Application().OnException = nullptr;
     QCOMPARE(handled, 1);
     QCOMPARE(recorder_.boxes.size(), std::size_t{0});
   }

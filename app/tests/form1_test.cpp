@@ -5,11 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/shell/tapplication.h"
+#include "app/tests/form1_window.h"
 #include "app/unit1.h"
 #include "calc/errors.h"
 
@@ -22,7 +22,7 @@ class Form1Test : public QObject {
     std::string class_name;
   };
 
-  std::unique_ptr<shell::TApplication> application_;
+  std::unique_ptr<Form1Window> window_;
   int evaluations_ = 0;
   std::vector<CaughtError> errors_;
 
@@ -41,27 +41,21 @@ class Form1Test : public QObject {
 
  private slots:
   void initTestCase() {
-    application_ = std::make_unique<shell::TApplication>(QStringLiteral("/usr/bin/duocalc"));
-    application_->CreateForm(Form1);
+    window_ = std::make_unique<Form1Window>(QStringLiteral("/usr/bin/duocalc"));
     QVERIFY(Form1 != nullptr);
-    QCOMPARE(application_->MainForm(), Form1);
+    QCOMPARE(window_->Application().MainForm(), Form1);
     Form1->Edit1->OnChange = [this](QObject* sender) {
       ++evaluations_;
       Form1->Edit1Change(sender);
     };
-    application_->OnException = [this](QObject* sender, const std::exception& error) {
+    window_->Application().OnException = [this](QObject* sender, const std::exception& error) {
       const auto* own = dynamic_cast<const calc::Exception*>(&error);
       errors_.push_back({sender, own ? own->ClassName() : "?"});
     };
-    Form1->show();
-    QApplication::setActiveWindow(Form1);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(window_->ShowActive());
   }
 
-  void cleanupTestCase() {
-    application_.reset();
-    Form1 = nullptr;
-  }
+  void cleanupTestCase() { window_.reset(); }
 
   void StartsWithTheFocusInTheEmptyInputLine() {
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
@@ -85,7 +79,7 @@ class Form1Test : public QObject {
     QCOMPARE(Form1->Edit2->accessibleName(), QStringLiteral("Output"));
     QCOMPARE(Form1->palette().color(QPalette::Window), QColor(160, 160, 164));
     QCOMPARE(Form1->font().pixelSize(), 11);
-    QCOMPARE(application_->Title(), QStringLiteral("duocalc"));
+    QCOMPARE(window_->Application().Title(), QStringLiteral("duocalc"));
   }
 
   void TypingEvaluatesEveryChange() {
@@ -125,7 +119,9 @@ class Form1Test : public QObject {
     QCOMPARE(Form1->Edit2->text(), QStringLiteral("42"));
   }
 
-  void SettingTextRaisesTheChangeOnlyWhenItDiffers() {
+  // Setting the text a line already shows does nothing at all: no change
+  // event, and the line keeps its cursor and its undo steps.
+  void SettingTheTextItShowsDoesNothing() {
     StartFresh();
     Form1->Edit1->SetText(QStringLiteral("2*3"));
     QCOMPARE(evaluations_, 1);
@@ -133,10 +129,15 @@ class Form1Test : public QObject {
     Form1->Edit1->SetText(QStringLiteral("2*3"));
     QCOMPARE(evaluations_, 1);
 
+    Form1->Edit2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(Form1->Edit2, "0");
+    QTest::keyClick(Form1->Edit2, Qt::Key_Home);
     QSignalSpy output_changes(Form1->Edit2, &QLineEdit::textChanged);
-    Form1->Edit1->SetText(QStringLiteral("3*2"));  // same result: Edit2 is not set again
+    Form1->Edit1->SetText(QStringLiteral("6*10"));  // the "60" that Edit2 shows
     QCOMPARE(evaluations_, 2);
     QCOMPARE(output_changes.count(), 0);
+    QCOMPARE(Form1->Edit2->cursorPosition(), 0);
+    QVERIFY(Form1->Edit2->isUndoAvailable());
   }
 
   void TheOutputLineIsEditableAndItsChangesDoNothing() {

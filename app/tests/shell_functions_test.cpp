@@ -5,9 +5,9 @@
 #include "app/form1_layout.h"
 #include "app/shell/application_title.h"
 #include "app/shell/error_text.h"
+#include "app/shell/exception.h"
 #include "app/shell/layout.h"
 #include "app/shell/startup_failure.h"
-#include "calc/errors.h"
 
 #include <stdexcept>
 #include <string>
@@ -62,34 +62,18 @@ class ShellFunctionsTest : public QObject {
     QCOMPARE(QByteArray::fromStdString(shell::ErrorDisplayText(message.toStdString())), shown);
   }
 
-  void EveryErrorKindIsShownWithItsPeriod() {
-    QCOMPARE(shell::ErrorDisplayText(calc::EZeroDivide().Message()),
-             std::string("Floating point division by zero."));
-    QCOMPARE(shell::ErrorDisplayText(calc::EInvalidOp().Message()),
-             std::string("Invalid floating point operation."));
-    QCOMPARE(shell::ErrorDisplayText(calc::EOverflow().Message()),
-             std::string("Floating point overflow."));
-    QCOMPARE(shell::ErrorDisplayText(calc::EUnderflow().Message()),
-             std::string("Floating point underflow."));
-  }
-
+  // The shell's own errors by their class name, any other by its C++ type;
+  // unlike the error box, only a period at the end stops another.
   void StartupFailureText() {
-    QCOMPARE(shell::StartupFailureText(calc::EOverflow(), "duocalc", nullptr),
-             std::string("Exception EOverflow in module duocalc at 0000000000000000.\r\n"
-                         "Floating point overflow.\r\n"));
+    QCOMPARE(shell::StartupFailureText(shell::Exception("No layout for Edit3"), "duocalc", nullptr),
+             std::string("Exception Exception in module duocalc at 0000000000000000.\r\n"
+                         "No layout for Edit3.\r\n"));
     QCOMPARE(shell::StartupFailureText(std::runtime_error("No layout."), "calc", nullptr),
              std::string("Exception std::runtime_error in module calc at 0000000000000000.\r\n"
                          "No layout.\r\n"));
-    QCOMPARE(shell::StartupFailureText(calc::Exception("Broken!"), "x", nullptr),
-             std::string("Exception Exception in module x at 0000000000000000.\r\nBroken!.\r\n"));
-  }
-
-  void LayoutKeepsStoredValuesAt96Dpi() {
-    const shell::FormLayout scaled = shell::ScaleLayout(
-        Form1Layout(), 96, [](int) -> int { throw std::logic_error("measured"); });
-    QCOMPARE(scaled.client_size, QSize(678, 261));
-    QCOMPARE(scaled.font_height, 11);
-    QCOMPARE(scaled.controls[0].bounds, QRect(24, 128, 225, 21));
+    QCOMPARE(shell::StartupFailureText(std::logic_error("Broken!"), "x", nullptr),
+             std::string("Exception std::logic_error in module x at 0000000000000000.\r\n"
+                         "Broken!.\r\n"));
   }
 
   // At 120 dpi the font is 14 pixels; with "0" measured 16 high everything

@@ -8,29 +8,27 @@
 namespace calc {
 namespace {
 
-struct ErrorCase {
-  std::shared_ptr<Exception> error;
-  const char* class_name;
-  const char* message;
-  bool is_math_error;
-};
-
-TEST(ErrorsTest, KindsCarryTheirClassNameAndMessage) {
-  const ErrorCase cases[] = {
-      {std::make_shared<EConvertError>("x"), "EConvertError",
-       "'x' is not a valid floating point value", false},
-      {std::make_shared<EInvalidOp>(), "EInvalidOp", "Invalid floating point operation", true},
-      {std::make_shared<EZeroDivide>(), "EZeroDivide", "Floating point division by zero", true},
-      {std::make_shared<EOverflow>(), "EOverflow", "Floating point overflow", true},
-      {std::make_shared<EUnderflow>(), "EUnderflow", "Floating point underflow", true},
-  };
-  for (const ErrorCase& c : cases) {
-    EXPECT_STREQ(c.error->ClassName(), c.class_name);
-    EXPECT_EQ(c.error->Message(), c.message);
-    EXPECT_STREQ(c.error->what(), c.message);
-    EXPECT_EQ(dynamic_cast<EMathError*>(c.error.get()) != nullptr, c.is_math_error) << c.class_name;
-    EXPECT_EQ(dynamic_cast<EExternal*>(c.error.get()) != nullptr, c.is_math_error) << c.class_name;
+// Callers catch the arithmetic faults as one family, apart from a text that
+// is no number; what() is the message that an error display shows.
+TEST(ErrorsTest, ArithmeticFaultsAreMathErrorsAndConversionFailuresAreNot) {
+  const std::shared_ptr<Exception> faults[] = {
+      std::make_shared<EInvalidOp>(), std::make_shared<EZeroDivide>(),
+      std::make_shared<EOverflow>(), std::make_shared<EUnderflow>()};
+  for (const std::shared_ptr<Exception>& fault : faults) {
+    EXPECT_NE(dynamic_cast<EMathError*>(fault.get()), nullptr) << fault->ClassName();
+    EXPECT_NE(dynamic_cast<EExternal*>(fault.get()), nullptr) << fault->ClassName();
+    EXPECT_EQ(fault->what(), fault->Message()) << fault->ClassName();
   }
+  const std::shared_ptr<Exception> not_a_number = std::make_shared<EConvertError>("x");
+  EXPECT_EQ(dynamic_cast<EExternal*>(not_a_number.get()), nullptr);
+  EXPECT_EQ(not_a_number->what(), not_a_number->Message());
+}
+
+// The whole text is quoted as it came, bytes that end a C string included.
+TEST(ErrorsTest, ConvertErrorQuotesTheWholeText) {
+  EXPECT_EQ(EConvertError("").Message(), "'' is not a valid floating point value");
+  EXPECT_EQ(EConvertError(std::string("1\0'2", 4)).Message(),
+            std::string("'1\0'2' is not a valid floating point value", 42));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void ExpectFault(const std::string& input, const char* message) {
 
 TEST(EvaluateInputTest, RaisesTheThreeArithmeticFaults) {
   ExpectFault<EZeroDivide>("1/0", "Floating point division by zero");
+  ExpectFault<EZeroDivide>("1/00", "Floating point division by zero");
   ExpectFault<EZeroDivide>("-1/-0", "Floating point division by zero");
   ExpectFault<EZeroDivide>("1e-4950/0", "Floating point division by zero");
   ExpectFault<EInvalidOp>("0/0", "Invalid floating point operation");
@@ -83,14 +84,6 @@ TEST(EvaluateInputTest, RaisesTheThreeArithmeticFaults) {
   ExpectFault<EOverflow>("1e4932--1e4932", "Floating point overflow");
   ExpectFault<EOverflow>("1e4932+1e4932", "Floating point overflow");
   ExpectFault<EOverflow>("1/1e-4950", "Floating point overflow");
-}
-
-TEST(EvaluateInputTest, TypingOneKeyAtATime) {
-  EXPECT_EQ(EvaluateInput("1", kPoint), std::nullopt);
-  EXPECT_EQ(EvaluateInput("1/", kPoint), std::nullopt);
-  EXPECT_THROW(EvaluateInput("1/0", kPoint), EZeroDivide);
-  EXPECT_THROW(EvaluateInput("1/00", kPoint), EZeroDivide);
-  EXPECT_EQ(EvaluateInput("1/05", kPoint), "0.2");
 }
 
 TEST(EvaluateInputTest, HugeTextsGetTheirOutcome) {

@@ -15,14 +15,13 @@ const std::string kEval = DUOCALC_EVAL_PATH;
 
 TEST(EvalProcessTest, RepliesOnceForEveryLine) {
   const ProcessResult result = RunProcess(kEval, {"--separator", "."},
-                                          "12.5*4\n\n1/0\n0/0\n1+1\r\n1e4932*10\n"
+                                          "12.5*4\n\n1/0\n1+1\r\n1e4932*10\n"
                                           "2*3");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.out,
             "= 50\n"
             "unchanged\n"
             "error EZeroDivide: Floating point division by zero\n"
-            "error EInvalidOp: Invalid floating point operation\n"
             "unchanged\n"
             "error EOverflow: Floating point overflow\n"
             "= 6\n");

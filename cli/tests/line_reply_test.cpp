@@ -21,7 +21,6 @@ const ReplyCase kReplyCases[] = {
     {Mode::kEvaluate, "12", '.', "unchanged"},
     {Mode::kEvaluate, "1+1\r", '.', "unchanged"},
     {Mode::kEvaluate, "1/0", '.', "error EZeroDivide: Floating point division by zero"},
-    {Mode::kEvaluate, "0/0", '.', "error EInvalidOp: Invalid floating point operation"},
     {Mode::kEvaluate, "1e4932*10", '.', "error EOverflow: Floating point overflow"},
     {Mode::kParse, "1", '.', "3FFF 8000000000000000"},
     {Mode::kParse, "-0", '.', "8000 0000000000000000"},

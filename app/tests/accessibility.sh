@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real duocalc driven the way a screen reader drives it, over the AT-SPI
+# bus of its own D-Bus session, on X11 (Xvfb) or on Wayland (weston's headless
+# backend, which has no input devices): atspi_client.py checks the tree, a
+# result and its announcement, the error box and its dismissal. Then SIGTERM
+# must end duocalc with exit code 0, and it must have printed nothing on
+# standard error.
+# Usage: accessibility.sh x11|wayland PATH-TO-DUOCALC
+set -euo pipefail
+
+if [[ -z ${DUOCALC_OWN_DBUS_SESSION:-} ]]; then
+  DUOCALC_OWN_DBUS_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+display=$1
+duocalc=$2
+here=$(dirname "$0")
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Every process started here is ended by its PID, last started first.
+work=$(mktemp -d)
+pids=()
+stop_all() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop_all EXIT
+trap 'exit 1' INT TERM HUP
+
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+# Qt looks the accessibility bus up on the session bus; no variable points
+# at it, so the test goes the way every desktop session goes.
+has_owner() {
+  dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
+}
+start_atspi() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  wait_for "the accessibility bus never came up" has_owner --session org.a11y.Bus
+  local address
+  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+  /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
+  pids+=($!)
+  wait_for "the AT-SPI registry never came up" \
+    has_owner "--bus=$address" org.a11y.atspi.Registry
+}
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+case $display in
+  x11)
+    unset WAYLAND_DISPLAY
+    source "$here/../../scripts/xvfb-session.sh"
+    trap stop_all EXIT
+    platform=xcb
+    ;;
+  wayland)
+    unset DISPLAY
+    export WAYLAND_DISPLAY=duocalc-test
+    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+      --log="$work/weston.log" &
+    pids+=($!)
+    wait_for "weston never opened its socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    platform=wayland
+    ;;
+  *) fail "unknown display '$display'" ;;
+esac
+
+start_atspi
+# A sanitized build lists the suppressed leaks of system libraries on
+# standard error; that list is no warning of duocalc's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
+QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$duocalc" 2>"$work/duocalc.err" &
+app=$!
+pids+=($app)
+
+timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" ||
+  fail "the AT-SPI client, on $display"
+
+kill -TERM "$app"
+status=0
+wait "$app" || status=$?
+unset 'pids[-1]'
+[[ $status == 0 && ! -s $work/duocalc.err ]] ||
+  fail "on $display, exit code $status after SIGTERM; standard error: $(cat "$work/duocalc.err")"
+echo "PASS: accessibility on $display"

@@ -1,0 +1,18 @@
+#include "app/tests/form1_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/unit1.h"
+
+Form1Window::Form1Window(const QString& executable_path) : application_(executable_path) {
+  application_.CreateForm(Form1);
+}
+
+Form1Window::~Form1Window() { Form1 = nullptr; }
+
+bool Form1Window::ShowActive() {
+  Form1->show();
+  QApplication::setActiveWindow(Form1);
+  return QTest::qWaitForWindowActive(Form1);
+}
