@@ -8,11 +8,13 @@
 #include "app/shell/startup_guard.h"
 #include "app/shell/tapplication.h"
 #include "app/shell/termination_signals.h"
+#include "app/shell/utf8_character_type.h"
 #include "app/unit1.h"
 
 int main(int argc, char** argv) {
   shell::StartupGuard startup_guard("duocalc");
   QApplication qt(argc, argv);
+  shell::UseUtf8CharacterType();
   startup_guard.Release();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/duocalc-32.png")));
   shell::InstallAccessibility();

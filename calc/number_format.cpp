@@ -9,7 +9,9 @@ NumberFormat NumberFormatFromDecimalPoint(std::string_view decimal_point) {
 }
 
 NumberFormat LoadNumberFormat() {
-  std::setlocale(LC_ALL, "");
+  // The separator is all it needs; the other categories stay as the program
+  // set them.
+  std::setlocale(LC_NUMERIC, "");
   return NumberFormatFromDecimalPoint(std::localeconv()->decimal_point);
 }
 

@@ -15,7 +15,7 @@ TApplication::TApplication(const QString& executable_path)
   // The classic three-dimensional look; colours still come from the palette.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QCoreApplication::setApplicationName(title_);
-  QGuiApplication::setDesktopFileName(QStringLiteral("duocalc"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.duocalc.duocalc"));
 }
 
 int TApplication::Run() {

@@ -89,7 +89,10 @@ start_atspi
 # A sanitized build lists the suppressed leaks of system libraries on
 # standard error; that list is no warning of duocalc's.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
-QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$duocalc" 2>"$work/duocalc.err" &
+# The client types "12.5*4": the separator must be "." whatever the caller's
+# locale, as it is on a fresh system.
+QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc" \
+  2>"$work/duocalc.err" &
 app=$!
 pids+=($app)
 

@@ -1,54 +1,84 @@
 #!/usr/bin/env bash
-# The real duocalc in a real X server with a window manager: find the window,
+# The real duocalc in a real X server with a window manager, started with no
+# locale variables at all, as on a fresh system: find the window by its title,
 # check its size and place, type, copy the result through the clipboard, and
-# close it with Alt+F4.
+# close it with Alt+F4. Every wait is for a condition and bounded, and every
+# failure says what went wrong.
 # Usage: end_to_end.sh PATH-TO-DUOCALC
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
 
 duocalc=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+source "$(dirname "$0")/fresh_environment.sh"
+# The tools here match the title in UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Moves to the output line, which selects it, copies it and checks the text.
-expect_output_line() {
-  xdotool key Tab ctrl+c
-  sleep 0.3
-  local copied
-  copied=$(timeout 5 xclip -o -selection clipboard)
-  [[ $copied == "$1" ]] || fail "copied '$copied' from the output line, expected '$1'"
-}
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 10 window_manager_running ||
+  fail "openbox did not take the screen within 10 s: $(tail -1 "$work/openbox.log")"
 
-"$duocalc" 2>"$work/duocalc.log" &
+"${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log" &
 app=$!
-pids+=($app)
+pids+=("$app")
+
+# Sets "$1" to the first visible window titled exactly "$2"; fails when duocalc
+# has ended.
+find_window() {
+  kill -0 "$app" 2>/dev/null || fail "duocalc ended early: $(tail -1 "$work/duocalc.log")"
+  printf -v "$1" %s "$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -1)"
+  [[ -n ${!1} ]]
+}
 
 title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
-[[ -n $window ]] || fail "no window titled '$title'"
+wait_until 20 find_window window "$title" || fail "no window titled '$title' within 20 s"
 
-# Give the window manager its moment to frame and centre the window.
-sleep 1
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [[ $width == 678 && $height == 261 ]] || fail "client area ${width}x${height}, expected 678x261"
 
-read -r x y < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
-  awk -F' = ' '{print $2}')
-expected_x=$(((1280 - (678 + left + right)) / 2 + left))
-expected_y=$(((800 - (261 + top + bottom)) / 2 + top))
-[[ $x == "$expected_x" && $y == "$expected_y" ]] ||
-  fail "client area at $x,$y, expected $expected_x,$expected_y for a centred window"
+frame_extents=
+frame_known() {
+  frame_extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk -F' = ' 'NF == 2 {print $2}')
+  [[ -n $frame_extents ]]
+}
+wait_until 10 frame_known || fail "the window manager set no frame extents within 10 s"
 
-xdotool windowactivate --sync "$window"
+# The window centres itself again once it knows its frame.
+read -r left right top bottom <<<"$frame_extents"
+expected_place="$(((1280 - (678 + left + right)) / 2 + left)),$(((800 - (261 + top + bottom)) / 2 + top))"
+place=
+centred() {
+  place=$(xwininfo -id "$window" |
+    awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x "," y}')
+  [[ $place == "$expected_place" ]]
+}
+wait_until 5 centred ||
+  fail "client area at $place, expected $expected_place for a centred window (frame $frame_extents)"
+
+activate() {
+  timeout 10 xdotool windowactivate --sync "$1" || fail "could not activate the $2 within 10 s"
+}
+
+copied=
+clipboard_holds() {
+  copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) || copied=
+  [[ $copied == "$1" ]]
+}
+# Moves to the output line, which selects it, copies it and checks the text.
+expect_output_line() {
+  xdotool key Tab ctrl+c
+  wait_until 5 clipboard_holds "$1" || fail "copied '$copied' from the output line, expected '$1'"
+}
+
+activate "$window" window
 xdotool type --delay 30 '12.5*4'
 expect_output_line 50
 
@@ -57,21 +87,19 @@ expect_output_line 50
 title_of_app=$(basename "$duocalc")
 xdotool key shift+Tab
 xdotool type --delay 30 '1/0'
-box=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title_of_app}\$" | head -1)
-[[ -n $box ]] || fail "no error box titled '$title_of_app'"
-xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null && fail "the error box stayed"
-xdotool windowactivate --sync "$window"
+wait_until 10 find_window box "$title_of_app" || fail "no error box titled '$title_of_app' within 10 s"
+activate "$box" "error box"
+xdotool key Return
+box_gone() { ! xdotool search --onlyvisible --name "^${title_of_app}\$" >/dev/null 2>&1; }
+wait_until 5 box_gone || fail "the error box stayed after Enter"
+activate "$window" window
 xdotool type --delay 30 '5'
 expect_output_line 0.2
 
 xdotool key alt+F4
+app_ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_until 10 app_ended || fail "duocalc did not end within 10 s of Alt+F4"
 status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "duocalc did not end after Alt+F4"
 wait "$app" || status=$?
-[[ $status == 0 ]] || fail "exit code $status after Alt+F4"
+[[ $status == 0 ]] || fail "exit code $status after Alt+F4: $(tail -1 "$work/duocalc.log")"
 echo "PASS: end to end"

@@ -1,0 +1,7 @@
+# Sourced by the tests that start the real duocalc.
+# "${fresh_environment[@]}" [NAME=VALUE...] COMMAND... runs COMMAND as on a
+# freshly installed system: with nothing of the caller's environment (no locale
+# variables, no display among it) but, in sanitized builds, LeakSanitizer's
+# options; the NAME=VALUE pairs are added. It execs COMMAND, so "$!" of a
+# background start is COMMAND's own.
+fresh_environment=(env -i ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"})

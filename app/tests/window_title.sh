@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The window's title in both of its properties, whatever the locale: WM_NAME
+# as Latin-1, which holds every letter of it, and _NET_WM_NAME as UTF-8. Under
+# no locale variables at all (a fresh system), POSIX, a UTF-8 locale and one
+# that does not exist. The bytes are compared, so this script's own locale
+# does not matter.
+# Usage: window_title.sh PATH-TO-DUOCALC
+set -Eeuo pipefail
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
+
+duocalc=$1
+work=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+source "$(dirname "$0")/fresh_environment.sh"
+
+title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
+# Bytes as xprop's "8x" format shows them: "0x34, 0x20, ...".
+as_hex() { od -An -v -tx1 | xargs printf '0x%s, ' | sed 's/, $//'; }
+declare -A expected=(
+  [WM_NAME]="WM_NAME(STRING) = $(printf %s "$title" | iconv -f UTF-8 -t ISO-8859-1 | as_hex)"
+  [_NET_WM_NAME]="_NET_WM_NAME(UTF8_STRING) = $(printf %s "$title" | as_hex)"
+)
+
+find_window() {
+  window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1)
+  [[ -n $window ]]
+}
+
+failures=0
+for locale in "" LC_ALL=POSIX LANG=C.UTF-8 LC_ALL=xx_YY.bogus; do
+  "${fresh_environment[@]}" DISPLAY="$DISPLAY" $locale "$duocalc" 2>"$work/duocalc.log" &
+  app=$!
+  pids+=("$app")
+  if ! wait_until 20 find_window; then
+    echo "FAIL: no window within 20 s under '${locale:-no locale}': $(tail -1 "$work/duocalc.log")" >&2
+    exit 1
+  fi
+  for property in WM_NAME _NET_WM_NAME; do
+    shown=$(xprop -id "$window" -f "$property" 8x "$property")
+    if [[ $shown != "${expected[$property]}" ]]; then
+      echo "FAIL: under '${locale:-no locale}' $property is $(xprop -id "$window" "$property")" >&2
+      failures=$((failures + 1))
+    fi
+  done
+  kill "$app"
+  wait "$app" || true # ended by this SIGTERM; locales_and_signals checks that exit code
+done
+((failures == 0)) || exit 1
+echo "PASS: WM_NAME and _NET_WM_NAME hold the title under every locale"
