@@ -2,6 +2,8 @@
 //   duocalc_core_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "bench/ratio_reporter.h"
 #include "calc/evaluate_input.h"
 #include "calc/extended.h"
+#include "calc/extended_integer.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
 
@@ -26,20 +29,33 @@ const std::vector<std::string> kTwentyDigitOperands = {
 const std::vector<std::string> kEverydayExpressions = {
     "12.5*4", "0.1+0.2", "100/7", "123456.789-0.001", "-42*-1.5", "1e-5*3", "2.5/0.5", "99+1"};
 
-std::vector<long double> ValuesOf(const std::vector<std::string>& operands) {
-  std::vector<long double> values;
-  for (const std::string& operand : operands) values.push_back(calc::ParseNumber(operand, kPoint));
+// The same normal numbers for both sides: as the core's value type and as
+// long double, whose significand holds every extended one.
+struct Values {
+  std::vector<calc::Extended> extended;
+  std::vector<long double> long_double;
+
+  void Add(calc::Extended x) {
+    extended.push_back(x);
+    const long double magnitude = std::ldexp(static_cast<long double>(x.significand),
+                                             calc::ExponentField(x) - calc::kExponentBias - 63);
+    long_double.push_back(calc::IsNegative(x) ? -magnitude : magnitude);
+  }
+};
+
+Values ValuesOf(const std::vector<std::string>& operands) {
+  Values values;
+  for (const std::string& operand : operands) values.Add(calc::ParseNumber(operand, kPoint));
   return values;
 }
 
-std::vector<long double> RandomNormalValues() {
+Values RandomNormalValues() {
   std::mt19937_64 random(20261215);
   std::uniform_int_distribution<int> exponent(1, 0x7FFE);
-  std::vector<long double> values;
+  Values values;
   for (int i = 0; i < 4096; ++i) {
     const auto sign = static_cast<std::uint16_t>(random() & 1 ? calc::kSignBit : 0);
-    values.push_back(calc::FromBits(
-        {static_cast<std::uint16_t>(sign | exponent(random)), random() | calc::kIntegerBit}));
+    values.Add({static_cast<std::uint16_t>(sign | exponent(random)), random() | calc::kIntegerBit});
   }
   return values;
 }
@@ -62,24 +78,25 @@ void ParseWithStrtold(benchmark::State& state, const std::vector<std::string>& o
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(operands.size()));
 }
 
-void FormatWithCore(benchmark::State& state, const std::vector<long double>& values) {
+void FormatWithCore(benchmark::State& state, const Values& values) {
   for (auto _ : state) {
-    for (const long double value : values) {
+    for (const calc::Extended value : values.extended) {
       benchmark::DoNotOptimize(calc::FormatNumber(value, kPoint));
     }
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.extended.size()));
 }
 
-void FormatWithSnprintf(benchmark::State& state, const std::vector<long double>& values) {
+void FormatWithSnprintf(benchmark::State& state, const Values& values) {
   char text[64];
   for (auto _ : state) {
-    for (const long double value : values) {
+    for (const long double value : values.long_double) {
       benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
       benchmark::DoNotOptimize(std::string(text));
     }
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(values.long_double.size()));
 }
 
 void EvaluateWithCore(benchmark::State& state) {
@@ -163,6 +180,9 @@ BENCHMARK(EvaluateManyOperators)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Both sides run in the same floating-point state, the default one with no
+  // exception flag set: the C library's timings can depend on it.
+  std::fesetenv(FE_DFL_ENV);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::RatioReporter reporter({

@@ -1,8 +1,7 @@
 #include "calc/evaluate_input.h"
 
-#include <cmath>
-
 #include "calc/errors.h"
+#include "calc/extended_arithmetic.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
 
@@ -25,27 +24,27 @@ std::size_t FindOperator(std::string_view text) {
 // One extended operation, rounded to nearest. The three faults are detected
 // on the operands and the result: operands are always finite, so an infinite
 // result can only be an overflow.
-long double Calculate(char op, long double left, long double right) {
-  long double result = 0;
+Extended Calculate(char op, Extended left, Extended right) {
+  Extended result;
   switch (op) {
     case '+':
-      result = left + right;
+      result = Add(left, right);
       break;
     case '-':
-      result = left - right;
+      result = Subtract(left, right);
       break;
     case '*':
-      result = left * right;
+      result = Multiply(left, right);
       break;
     case '/':
-      if (right == 0) {
-        if (left == 0) throw EInvalidOp();
+      if (Classify(right) == Encoding::kZero) {
+        if (Classify(left) == Encoding::kZero) throw EInvalidOp();
         throw EZeroDivide();
       }
-      result = left / right;
+      result = Divide(left, right);
       break;
   }
-  if (std::isinf(result)) throw EOverflow();
+  if (Classify(result) == Encoding::kInfinity) throw EOverflow();
   return result;
 }
 
@@ -55,10 +54,13 @@ std::optional<std::string> EvaluateInput(std::string_view text, NumberFormat for
   const std::size_t position = FindOperator(text);
   if (position == std::string_view::npos) return std::nullopt;
 
-  const std::optional<Operands> operands =
-      TryParseOperands(text.substr(0, position), text.substr(position + 1), format);
-  if (!operands) return std::nullopt;
-  return FormatNumber(Calculate(text[position], operands->left, operands->right), format);
+  // The left operand is read first; where it is no number, the right one is
+  // not read.
+  const std::optional<Extended> left = TryParseNumber(text.substr(0, position), format);
+  if (!left) return std::nullopt;
+  const std::optional<Extended> right = TryParseNumber(text.substr(position + 1), format);
+  if (!right) return std::nullopt;
+  return FormatNumber(Calculate(text[position], *left, *right), format);
 }
 
 }  // namespace calc

@@ -1,49 +1,71 @@
-// The 80-bit extended format in which duocalc computes, and its bit fields.
+// The 80-bit extended number as a value of its own: sign, 15-bit biased
+// exponent and 64-bit significand with an explicit integer bit. The core
+// computes on it in integer code, so every CPU gives the same bits.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
-#include <limits>
 
 namespace calc {
-
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384 &&
-                  std::numeric_limits<long double>::min_exponent == -16381,
-              "duocalc computes in the 80-bit extended format: it needs a compiler and target "
-              "whose long double is that format (GCC or Clang on x86-64 or x86)");
 
 inline constexpr std::uint16_t kSignBit = 0x8000;
 inline constexpr std::uint16_t kExponentField = 0x7FFF;
 inline constexpr int kExponentBias = 16383;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
-// The two fields of an extended number as stored: sign and biased exponent,
-// and the 64-bit significand with its explicit integer bit.
-struct ExtendedBits {
+// The two fields as stored. Equality is identity of the bits (so -0 and +0
+// differ); Compare in calc/extended_arithmetic.h orders by value.
+struct Extended {
   std::uint16_t sign_exponent = 0;
   std::uint64_t significand = 0;
 
-  friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
+  friend constexpr bool operator==(const Extended&, const Extended&) = default;
 };
 
-// Little-endian layout: significand in bytes 0-7, sign and exponent in 8-9.
-inline ExtendedBits ToBits(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, bytes, sizeof bits.significand);
-  std::memcpy(&bits.sign_exponent, bytes + sizeof bits.significand, sizeof bits.sign_exponent);
-  return bits;
+inline constexpr Extended kPositiveInfinity{kExponentField, kIntegerBit};
+// What an invalid operation yields.
+inline constexpr Extended kDefaultNaN{kSignBit | kExponentField, kIntegerBit | kQuietBit};
+
+constexpr bool IsNegative(Extended x) { return (x.sign_exponent & kSignBit) != 0; }
+constexpr int ExponentField(Extended x) { return x.sign_exponent & kExponentField; }
+constexpr Extended Negate(Extended x) {
+  return {static_cast<std::uint16_t>(x.sign_exponent ^ kSignBit), x.significand};
+}
+constexpr Extended Abs(Extended x) {
+  return {static_cast<std::uint16_t>(x.sign_exponent & kExponentField), x.significand};
+}
+// A NaN operand comes through an operation with its quiet bit set.
+constexpr Extended Quieted(Extended nan) {
+  return {nan.sign_exponent, nan.significand | kQuietBit};
+}
+constexpr Extended Zero(bool negative) { return {negative ? kSignBit : std::uint16_t{0}, 0}; }
+constexpr Extended Infinity(bool negative) {
+  return negative ? Negate(kPositiveInfinity) : kPositiveInfinity;
 }
 
-inline long double FromBits(ExtendedBits bits) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &bits.significand, sizeof bits.significand);
-  std::memcpy(bytes + sizeof bits.significand, &bits.sign_exponent, sizeof bits.sign_exponent);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+// The kinds of bit pattern, as the arithmetic treats them.
+enum class Encoding {
+  kZero,
+  kFinite,  // normal, denormal, or pseudo-denormal (exponent field 0, integer bit set)
+  kInfinity,
+  kQuietNaN,
+  kSignalingNaN,
+  kUnsupported,  // integer bit clear with a non-zero exponent field: unnormals, pseudo-zeros,
+                 // pseudo-infinities and pseudo-NaNs, which no operation produces
+};
+
+constexpr Encoding Classify(Extended x) {
+  const int field = ExponentField(x);
+  const bool integer_bit = (x.significand & kIntegerBit) != 0;
+  if (field == 0) return x.significand == 0 ? Encoding::kZero : Encoding::kFinite;
+  if (!integer_bit) return Encoding::kUnsupported;
+  if (field != kExponentField) return Encoding::kFinite;
+  if ((x.significand << 1) == 0) return Encoding::kInfinity;
+  return (x.significand & kQuietBit) != 0 ? Encoding::kQuietNaN : Encoding::kSignalingNaN;
+}
+
+constexpr bool IsNaN(Encoding e) {
+  return e == Encoding::kQuietNaN || e == Encoding::kSignalingNaN;
 }
 
 }  // namespace calc

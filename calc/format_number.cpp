@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -10,6 +9,8 @@
 #include <string_view>
 
 #include "calc/extended.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/extended_integer.h"
 #include "calc/power_of_ten.h"
 
 namespace calc {
@@ -18,6 +19,8 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
 // Scientific notation is used for decimal exponents outside this range, the
 // exponent E being such that the magnitude is 0.d1d2... * 10^E.
@@ -30,24 +33,39 @@ struct EighteenDigits {
   int exponent;
 };
 
-EighteenDigits ToEighteenDigits(long double magnitude, int binary_exponent) {
+EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   // 19728 / 2^16 lies just below log10(2): the estimate is exact or one off,
   // and the checks below correct it either way.
   int exponent = ((binary_exponent * 19728) >> 16) + 1;
-  long double scaled = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
-  if (scaled >= PowerOfTen(18)) {
-    scaled /= 10;
+  // Below 10^19, so the rounded value is an integer of 64 bits, and the
+  // comparisons with 10^18 and 10^17 and the exact product by 10 can be made
+  // on it.
+  std::uint64_t digits = RoundToUnsigned(ScaleByPowerOfTen(magnitude, 18 - exponent));
+  if (digits >= kTenTo18) {
+    // digits / 10 rounded to an extended number, then to an integer. The
+    // quotient lies below 2^60, so the extended one keeps at least 4
+    // fraction bits: tenths other than 5 stay on their side of one half, and
+    // 5 tenths is exact. So this is the integer quotient rounded half to even.
+    const std::uint64_t remainder = digits % 10;
+    digits /= 10;
+    if (remainder > 5 || (remainder == 5 && (digits & 1) != 0)) ++digits;
     ++exponent;
-  } else if (scaled < PowerOfTen(17)) {
-    scaled *= 10;
+  } else if (digits < kTenTo17) {
+    digits *= 10;
     --exponent;
   }
-  return {static_cast<std::uint64_t>(std::llrint(scaled)), exponent};
+  return {digits, exponent};
 }
 
-// Up to 15 significant digits, without trailing zeros.
+// Digit runs are copied as whole blocks of this many bytes, whatever their
+// length, so that no loop runs over the characters.
+constexpr std::size_t kBlock = 16;
+
+// Up to 15 significant digits, without trailing zeros: the first count
+// characters of digits. The 15 digits are all written, so the zeros that
+// follow the count are there to pad a whole number.
 struct Decimal {
-  char digits[kSignificantDigits];
+  char digits[2 * kBlock];
   int count;
   int exponent;
 };
@@ -75,6 +93,22 @@ void WriteFifteenDigits(std::uint64_t value, char* digits) {
   WriteDigitPairs(low % 10'000, 2, digits + 15);
 }
 
+// Of a non-zero value below 10^15, in four steps rather than one per zero.
+int TrailingZeros(std::uint64_t value) {
+  static constexpr struct {
+    std::uint64_t power;
+    int zeros;
+  } kSteps[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
+  int zeros = 0;
+  for (const auto& step : kSteps) {
+    if (value % step.power == 0) {
+      value /= step.power;
+      zeros += step.zeros;
+    }
+  }
+  return zeros;
+}
+
 // Half-up on the 16th digit of the 18-digit string, not on the exact value.
 Decimal RoundToFifteenDigits(EighteenDigits value) {
   std::uint64_t kept = value.digits / 1000;
@@ -83,15 +117,14 @@ Decimal RoundToFifteenDigits(EighteenDigits value) {
     kept = kTenTo14;
     ++exponent;
   }
-  Decimal decimal{{}, kSignificantDigits, exponent};
+  Decimal decimal{{}, kSignificantDigits - TrailingZeros(kept), exponent};
   WriteFifteenDigits(kept, decimal.digits);
-  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
   return decimal;
 }
 
 // A normal magnitude and its unbiased binary exponent.
 struct NormalNumber {
-  long double magnitude;
+  Extended magnitude;
   int binary_exponent;
 };
 
@@ -99,33 +132,28 @@ struct NormalNumber {
 // or lies in the denormal range. Unnormals (integer bit clear, exponent not
 // zero) arise from no calculation; they are read by their value,
 // significand * 2^(exponent - 16383 - 63), like every other pattern.
-std::optional<NormalNumber> Normalise(long double value, ExtendedBits bits) {
-  int exponent_field = bits.sign_exponent & kExponentField;
-  std::uint64_t significand = bits.significand;
+std::optional<NormalNumber> Normalise(Extended value) {
+  int exponent_field = ExponentField(value);
+  std::uint64_t significand = value.significand;
   if (exponent_field == 0 || significand == 0) return std::nullopt;
-  // The usual case needs no rebuilding from bits, which would stall the load.
-  if ((significand & kIntegerBit) != 0) {
-    return NormalNumber{std::fabs(value), exponent_field - kExponentBias};
-  }
   const int shift = std::countl_zero(significand);
   if (exponent_field - shift < 1) return std::nullopt;
   exponent_field -= shift;
-  significand <<= shift;
-  return NormalNumber{FromBits({static_cast<std::uint16_t>(exponent_field), significand}),
+  return NormalNumber{{static_cast<std::uint16_t>(exponent_field), significand << shift},
                       exponent_field - kExponentBias};
 }
 
-// Builds the text in place: no text is longer than 23 characters.
+// Builds the text in place: no text is longer than 23 characters, and each
+// piece is copied as a whole block, with room to spare.
 class TextWriter {
  public:
   void Put(char c) { text_[length_++] = c; }
-  // A plain loop: the pieces are a few bytes, too short for memcpy to pay.
-  void Put(std::string_view s) {
-    for (const char c : s) Put(c);
+  // The first count (at most kBlock) characters from a block of kBlock.
+  void PutBlock(const char* block, std::size_t count) {
+    std::memcpy(text_ + length_, block, kBlock);
+    length_ += count;
   }
-  void PutZeros(std::size_t count) {
-    while (count-- > 0) Put('0');
-  }
+  void PutZeros(std::size_t count) { PutBlock("0000000000000000", count); }
   void PutInteger(int value) {
     length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, std::end(text_), value).ptr -
                                        text_);
@@ -133,21 +161,22 @@ class TextWriter {
   std::string Text() const { return std::string(text_, length_); }
 
  private:
-  char text_[32];
+  char text_[64];
   std::size_t length_ = 0;
 };
 
 std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) {
   TextWriter text;
   if (negative) text.Put('-');
-  const std::string_view digits(decimal.digits, static_cast<std::size_t>(decimal.count));
+  const char* digits = decimal.digits;
+  const auto count = static_cast<std::size_t>(decimal.count);
   const int exponent = decimal.exponent;
 
   if (exponent > kHighestPlainExponent || exponent < kLowestPlainExponent) {
-    text.Put(digits.front());
-    if (digits.size() > 1) {
+    text.Put(digits[0]);
+    if (count > 1) {
       text.Put(separator);
-      text.Put(digits.substr(1));
+      text.PutBlock(digits + 1, count - 1);
     }
     text.Put('E');
     text.PutInteger(exponent - 1);
@@ -155,15 +184,15 @@ std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) 
     text.Put('0');
     text.Put(separator);
     text.PutZeros(static_cast<std::size_t>(-exponent));
-    text.Put(digits);
+    text.PutBlock(digits, count);
   } else {
+    // Past the count the digits are zeros: a whole number takes its padding
+    // from them.
     const auto integer_digits = static_cast<std::size_t>(exponent);
-    text.Put(digits.substr(0, integer_digits));
-    if (digits.size() < integer_digits) {
-      text.PutZeros(integer_digits - digits.size());
-    } else if (digits.size() > integer_digits) {
+    text.PutBlock(digits, integer_digits);
+    if (count > integer_digits) {
       text.Put(separator);
-      text.Put(digits.substr(integer_digits));
+      text.PutBlock(digits + integer_digits, count - integer_digits);
     }
   }
   return text.Text();
@@ -171,15 +200,14 @@ std::string WriteDecimal(bool negative, const Decimal& decimal, char separator) 
 
 }  // namespace
 
-std::string FormatNumber(long double value, NumberFormat format) {
-  const ExtendedBits bits = ToBits(value);
-  const bool negative = (bits.sign_exponent & kSignBit) != 0;
-  if ((bits.sign_exponent & kExponentField) == kExponentField) {
-    const bool nan = (bits.significand & kIntegerBit) != 0 && (bits.significand << 1) != 0;
-    if (nan) return "NAN";
+std::string FormatNumber(Extended value, NumberFormat format) {
+  const bool negative = IsNegative(value);
+  if (ExponentField(value) == kExponentField) {
+    // A pattern with the integer bit clear counts as an infinity here.
+    if (IsNaN(Classify(value))) return "NAN";
     return negative ? "-INF" : "INF";
   }
-  const std::optional<NormalNumber> normal = Normalise(value, bits);
+  const std::optional<NormalNumber> normal = Normalise(value);
   if (!normal) return "0";
   const Decimal decimal =
       RoundToFifteenDigits(ToEighteenDigits(normal->magnitude, normal->binary_exponent));

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calc/extended.h"
 #include "calc/number_format.h"
 
 namespace calc {
@@ -13,6 +14,6 @@ namespace calc {
 // digits come from an 18-digit string rounded half-up at its 16th digit.
 // Zero, -0 and every denormal are written "0"; infinities "INF" and "-INF";
 // NaNs "NAN". Defined for every bit pattern; at most 23 characters.
-std::string FormatNumber(long double value, NumberFormat format);
+std::string FormatNumber(Extended value, NumberFormat format);
 
 }  // namespace calc

@@ -1,10 +1,10 @@
 #include "calc/parse_number.h"
 
-#include <cmath>
 #include <cstdint>
 
-#include "calc/conversion_mode.h"
 #include "calc/errors.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/extended_integer.h"
 #include "calc/power_of_ten.h"
 
 namespace calc {
@@ -18,32 +18,32 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The mantissa N: every digit makes it N * 10 and then N + d, each step
 // rounded. While the integer fits 64 bits those steps are exact, so they run
-// in integer arithmetic, and only a longer mantissa pays for extended steps.
-// Once N has overflowed to infinity it stays there, and the unit's slow path
-// for infinities is not taken again for every further digit.
+// in plain integers, and only a longer mantissa pays for extended steps.
+// Once N has overflowed to infinity it stays there.
 class Mantissa {
  public:
   void Append(int digit) {
+    // exact_ stays above the limit once the rounding steps have begun.
+    if (exact_ <= kExactLimit) {
+      exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
+      return;
+    }
     if (!rounding_) {
-      if (exact_ <= kExactLimit) {
-        exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
-        return;
-      }
-      rounded_ = static_cast<long double>(exact_);
+      rounded_ = FromUnsigned(exact_);
       rounding_ = true;
     }
-    if (std::isinf(rounded_)) return;
-    rounded_ *= 10;
-    rounded_ += digit;
+    if (Classify(rounded_) == Encoding::kInfinity) return;
+    rounded_ =
+        Add(Multiply(rounded_, PowerOfTen(1)), FromUnsigned(static_cast<std::uint64_t>(digit)));
   }
 
-  long double Value() const { return rounding_ ? rounded_ : static_cast<long double>(exact_); }
+  Extended Value() const { return rounding_ ? rounded_ : FromUnsigned(exact_); }
 
  private:
   static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 
   std::uint64_t exact_ = 0;
-  long double rounded_ = 0;
+  Extended rounded_;
   bool rounding_ = false;
 };
 
@@ -91,9 +91,9 @@ class Scanner {
   const char* end_;
 };
 
-// Kept out of line so that its arithmetic stays inside the conversion mode.
-[[gnu::noinline]] std::optional<long double> ReadNumber(std::string_view text,
-                                                        NumberFormat format) {
+}  // namespace
+
+std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.TakeSign() == '-';
@@ -114,44 +114,17 @@ class Scanner {
   scanner.SkipBlanks();
   if (!scanner.AtEnd()) return std::nullopt;
 
-  // Infinity is what an overflow leaves under masked exceptions; checking the
-  // mantissa as well catches one that the scaling would turn into zero.
-  const long double digits = mantissa.Value();
-  if (std::isinf(digits)) return std::nullopt;
-  const long double magnitude = ScaleByPowerOfTen(digits, exponent - fraction_digits);
-  if (std::isinf(magnitude)) return std::nullopt;
-  return negative ? -magnitude : magnitude;
+  // Infinity is what an overflow leaves; checking the mantissa as well
+  // catches one that the scaling would turn into zero.
+  const Extended digits = mantissa.Value();
+  if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
+  const Extended magnitude = ScaleByPowerOfTen(digits, exponent - fraction_digits);
+  if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
+  return negative ? Negate(magnitude) : magnitude;
 }
 
-}  // namespace
-
-std::optional<long double> TryParseNumber(std::string_view text, NumberFormat format) {
-  ConversionModeScope conversion_mode;
-  return ReadNumber(text, format);
-}
-
-namespace {
-
-[[gnu::noinline]] std::optional<Operands> ReadOperands(std::string_view left,
-                                                       std::string_view right,
-                                                       NumberFormat format) {
-  const std::optional<long double> left_value = ReadNumber(left, format);
-  if (!left_value) return std::nullopt;
-  const std::optional<long double> right_value = ReadNumber(right, format);
-  if (!right_value) return std::nullopt;
-  return Operands{*left_value, *right_value};
-}
-
-}  // namespace
-
-std::optional<Operands> TryParseOperands(std::string_view left, std::string_view right,
-                                         NumberFormat format) {
-  ConversionModeScope conversion_mode;
-  return ReadOperands(left, right, format);
-}
-
-long double ParseNumber(std::string_view text, NumberFormat format) {
-  if (const std::optional<long double> value = TryParseNumber(text, format)) return *value;
+Extended ParseNumber(std::string_view text, NumberFormat format) {
+  if (const std::optional<Extended> value = TryParseNumber(text, format)) return *value;
   throw EConvertError(text);
 }
 

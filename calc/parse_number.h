@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/extended.h"
 #include "calc/number_format.h"
 
 namespace calc {
@@ -16,24 +17,10 @@ namespace calc {
 // "e", a sign, digits read while their value is below 500), blanks.
 // Value: the digits accumulated as one integer, each step rounded, then scaled
 // by ScaleByPowerOfTen. Infinity and NaN are never returned.
-//
-// Runs in its own floating-point mode and leaves the caller's mode and
-// exception flags exactly as it found them.
-std::optional<long double> TryParseNumber(std::string_view text, NumberFormat format);
-
-struct Operands {
-  long double left;
-  long double right;
-};
-
-// Both operands of an operation, read as TryParseNumber reads them, left
-// first; when the left one is no number the right one is not read. One
-// switch of the floating-point mode serves both.
-std::optional<Operands> TryParseOperands(std::string_view left, std::string_view right,
-                                         NumberFormat format);
+std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format);
 
 // As TryParseNumber, but raises EConvertError, quoting the text as it was
 // passed, where that gives nothing.
-long double ParseNumber(std::string_view text, NumberFormat format);
+Extended ParseNumber(std::string_view text, NumberFormat format);
 
 }  // namespace calc

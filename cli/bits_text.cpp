@@ -28,7 +28,7 @@ bool ReadHex(std::string_view text, Unsigned& value) {
 
 }  // namespace
 
-std::string WriteBitsText(calc::ExtendedBits bits) {
+std::string WriteBitsText(calc::Extended bits) {
   std::string text;
   WriteHex(bits.sign_exponent, kFieldDigits, text);
   text += ' ';
@@ -36,11 +36,11 @@ std::string WriteBitsText(calc::ExtendedBits bits) {
   return text;
 }
 
-std::variant<calc::ExtendedBits, std::string> ReadBitsText(std::string_view line) {
+std::variant<calc::Extended, std::string> ReadBitsText(std::string_view line) {
   if (line.size() != kFieldDigits + 1 + kSignificandDigits || line[kFieldDigits] != ' ') {
     return "expected SSSS MMMMMMMMMMMMMMMM (4 and 16 hexadecimal digits)";
   }
-  calc::ExtendedBits bits;
+  calc::Extended bits;
   if (!ReadHex(line.substr(0, kFieldDigits), bits.sign_exponent) ||
       !ReadHex(line.substr(kFieldDigits + 1), bits.significand)) {
     return "not a hexadecimal digit";

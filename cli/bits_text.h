@@ -11,10 +11,10 @@
 namespace cli {
 
 // Uppercase digits: 1 is "3FFF 8000000000000000".
-std::string WriteBitsText(calc::ExtendedBits bits);
+std::string WriteBitsText(calc::Extended bits);
 
 // The bits of a line in that form (digits in either case), or a short reason
 // why the line is not.
-std::variant<calc::ExtendedBits, std::string> ReadBitsText(std::string_view line);
+std::variant<calc::Extended, std::string> ReadBitsText(std::string_view line);
 
 }  // namespace cli

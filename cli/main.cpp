@@ -1,34 +1,60 @@
-// duocalc-eval: the calculator's core over standard input and output.
-#include <iostream>
+// duocalc-eval: the calculator's core for scripts, over its arguments or over
+// standard input and output.
+#include <unistd.h>
+
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "calc/number_format.h"
-#include "cli/line_reply.h"
+#include "cli/argument_mode.h"
+#include "cli/block_writer.h"
+#include "cli/line_loop.h"
 #include "cli/options.h"
 
+namespace {
+
+void Report(std::string_view text) {
+  // Nothing is left to do when standard error fails too.
+  [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+}
+
+int Run(const cli::Options& options) {
+  try {
+    if (options.help) {
+      cli::BlockWriter out(STDOUT_FILENO, "standard output");
+      out.Pending() = cli::kUsage;
+      out.Flush();
+      return 0;
+    }
+    if (!options.expressions.empty()) {
+      return cli::AnswerArguments(options, STDOUT_FILENO, STDERR_FILENO);
+    }
+    cli::ReplyToEachLine(options, STDIN_FILENO, STDOUT_FILENO);
+    return 0;
+  } catch (const std::system_error& error) {
+    // A reader that has gone, when SIGPIPE is ignored: end as quietly as the
+    // signal would have.
+    if (error.code() != std::errc::broken_pipe) {
+      Report(std::string("duocalc-eval: ") + error.what() + "\n");
+    }
+  } catch (const std::exception& error) {
+    Report(std::string("duocalc-eval: ") + error.what() + "\n");
+  }
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
   const std::span<const char* const> command_line(argv, static_cast<std::size_t>(argc));
-  const std::optional<cli::Options> options =
-      cli::ParseOptions(command_line.empty() ? command_line : command_line.subspan(1));
+  const std::optional<cli::Options> options = cli::ParseOptions(
+      command_line.empty() ? command_line : command_line.subspan(1), calc::LoadNumberFormat);
   if (!options) {
-    std::cerr << cli::kUsage;
+    Report(cli::kUsage);
     return 2;
   }
-  if (options->help) {
-    std::cout << cli::kUsage;
-    return 0;
-  }
-  const calc::NumberFormat format =
-      options->separator ? calc::NumberFormat(*options->separator) : calc::LoadNumberFormat();
-
-  // One reply per line, flushed at once so that a driving program can wait
-  // for it; a last line without a line break counts too.
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    std::cout << cli::ReplyTo(options->mode, line, format) << '\n' << std::flush;
-  }
-  return 0;
+  return Run(*options);
 }

@@ -1,6 +1,5 @@
 #include "fuzz/fuzz_checks.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -50,12 +49,16 @@ bool IsWellFormedNumberText(std::string_view text, char separator) {
   return position == text.size();
 }
 
-void CheckWritingIsStable(long double value, calc::NumberFormat format) {
-  if (!std::isnormal(value) || SeparatorIsAmbiguous(format.DecimalSeparator())) return;
+bool IsNormal(calc::Extended x) {
+  return calc::Classify(x) == calc::Encoding::kFinite && calc::ExponentField(x) != 0;
+}
+
+void CheckWritingIsStable(calc::Extended value, calc::NumberFormat format) {
+  if (!IsNormal(value) || SeparatorIsAmbiguous(format.DecimalSeparator())) return;
   const std::string text = calc::FormatNumber(value, format);
-  const std::optional<long double> read_back = calc::TryParseNumber(text, format);
+  const std::optional<calc::Extended> read_back = calc::TryParseNumber(text, format);
   Check(read_back.has_value(), "a written text reads back");
-  if (!std::isnormal(*read_back)) return;
+  if (!IsNormal(*read_back)) return;
   Check(calc::FormatNumber(*read_back, format) == text, "a written text is written again alike");
 }
 

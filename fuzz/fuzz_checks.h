@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "calc/extended.h"
 #include "calc/number_format.h"
 
 namespace fuzz {
@@ -28,6 +29,9 @@ inline bool SeparatorIsAmbiguous(char separator) {
   return std::string_view("0123456789+-Ee ").find(separator) != std::string_view::npos;
 }
 
+// A normal number: finite, with a non-zero exponent field.
+bool IsNormal(calc::Extended x);
+
 // A text FormatNumber may write: at most 23 bytes; "INF", "-INF" or "NAN";
 // or an optional "-", digits with at most one separator between them, no
 // trailing zeros after the separator, then optionally "E", an optional "-"
@@ -37,6 +41,6 @@ bool IsWellFormedNumberText(std::string_view text, char separator);
 // For a normal value: the written text, read back and written again, is the
 // same text, unless it reads back below the normal range (the smallest normal
 // numbers are written with 15 digits that read as a denormal).
-void CheckWritingIsStable(long double value, calc::NumberFormat format);
+void CheckWritingIsStable(calc::Extended value, calc::NumberFormat format);
 
 }  // namespace fuzz

@@ -1,7 +1,6 @@
 // ParseNumber on any text with any separator but NUL, under a caller's
 // floating-point state of the input's choosing.
 #include <cfenv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -24,15 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   calc::caller_modes::Enter(caller);
   const calc::caller_modes::FloatingPointState before = calc::caller_modes::CurrentState();
-  const std::optional<long double> value = calc::TryParseNumber(text, format);
+  const std::optional<calc::Extended> value = calc::TryParseNumber(text, format);
   const calc::caller_modes::FloatingPointState after = calc::caller_modes::CurrentState();
   std::fesetenv(FE_DFL_ENV);
   fuzz::Check(before == after, "reading leaves the caller's mode and flags");
 
   try {
-    const long double thrown_value = calc::ParseNumber(text, format);
-    fuzz::Check(value && calc::ToBits(*value) == calc::ToBits(thrown_value),
-                "ParseNumber returns what TryParseNumber gives");
+    const calc::Extended thrown_value = calc::ParseNumber(text, format);
+    fuzz::Check(value && *value == thrown_value, "ParseNumber returns what TryParseNumber gives");
   } catch (const calc::EConvertError& error) {
     fuzz::Check(!value, "ParseNumber raises only where TryParseNumber gives nothing");
     fuzz::Check(
@@ -41,11 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!value) return 0;
 
-  fuzz::Check(std::isfinite(*value), "reading never yields an infinity or a NaN");
-  const std::optional<long double> with_blanks =
+  const calc::Encoding kind = calc::Classify(*value);
+  fuzz::Check(kind == calc::Encoding::kZero || kind == calc::Encoding::kFinite,
+              "reading yields a zero or a finite number");
+  const std::optional<calc::Extended> with_blanks =
       calc::TryParseNumber("  " + std::string(text) + " ", format);
-  fuzz::Check(with_blanks && calc::ToBits(*with_blanks) == calc::ToBits(*value),
-              "blanks around a number keep its value");
+  fuzz::Check(with_blanks && *with_blanks == *value, "blanks around a number keep its value");
   fuzz::CheckWritingIsStable(*value, format);
   return 0;
 }

@@ -4,7 +4,7 @@
 
 namespace calc {
 
-void PrintTo(const ExtendedBits& bits, std::ostream* out) {
+void PrintTo(const Extended& bits, std::ostream* out) {
   const auto flags = out->flags();
   *out << std::hex << std::uppercase << std::setfill('0') << "{0x" << std::setw(4)
        << bits.sign_exponent << ", 0x" << std::setw(16) << bits.significand << "}";

@@ -8,6 +8,6 @@
 
 namespace calc {
 
-void PrintTo(const ExtendedBits& bits, std::ostream* out);
+void PrintTo(const Extended& bits, std::ostream* out);
 
 }  // namespace calc

@@ -1,7 +1,11 @@
-// Floating-point modes a caller of the core may be in, for checking that
-// reading numbers neither depends on them nor disturbs them. Used by the unit
-// tests and the fuzz targets alike.
+// x87 floating-point modes a caller of the core may be in, for checking that
+// the core neither depends on them nor disturbs them. Used by the unit tests
+// and the fuzz targets alike, on x86 only.
 #pragma once
+
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "caller modes are x87 modes: include this on x86 only"
+#endif
 
 #include <cfenv>
 

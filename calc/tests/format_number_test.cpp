@@ -7,6 +7,7 @@
 
 #include "calc/evaluate_input.h"
 #include "calc/extended.h"
+#include "calc/parse_number.h"
 #include "calc/tests/bit_patterns.h"
 
 namespace calc {
@@ -15,7 +16,7 @@ namespace {
 constexpr NumberFormat kPoint('.');
 
 struct PatternCase {
-  ExtendedBits bits;
+  Extended bits;
   const char* expected;
 };
 
@@ -47,21 +48,23 @@ TEST(FormatNumberTest, WritesEveryKindOfBitPattern) {
   for (const PatternCase& c : kPatternCases) {
     std::ostringstream pattern;
     PrintTo(c.bits, &pattern);
-    EXPECT_EQ(FormatNumber(FromBits(c.bits), kPoint), c.expected) << pattern.str();
+    EXPECT_EQ(FormatNumber(c.bits, kPoint), c.expected) << pattern.str();
   }
 }
 
 TEST(FormatNumberTest, RoundsTheEighteenDigitStringNotTheExactValue) {
-  // The exact value has 4 as its 16th digit; its 18-digit string has 5.
-  EXPECT_EQ(FormatNumber(1234567890123454.999755859375L, kPoint), "1.23456789012346E15");
+  // 1234567890123454.999755859375 exactly: its 16th digit is 4, the one of
+  // its 18-digit string 5.
+  EXPECT_EQ(FormatNumber({0x4031, 0x8C5AA7915757DFFE}, kPoint), "1.23456789012346E15");
 }
 
 TEST(FormatNumberTest, UsesTheSeparatorOfTheFormat) {
-  EXPECT_EQ(FormatNumber(2.5L, NumberFormat(',')), "2,5");
-  EXPECT_EQ(FormatNumber(-1.5e-6L, NumberFormat(',')), "-1,5E-6");
-  EXPECT_EQ(FormatNumber(0.001L, NumberFormat('x')), "0x001");
+  const auto value = [](const char* text) { return ParseNumber(text, kPoint); };
+  EXPECT_EQ(FormatNumber(value("2.5"), NumberFormat(',')), "2,5");
+  EXPECT_EQ(FormatNumber(value("-1.5e-6"), NumberFormat(',')), "-1,5E-6");
+  EXPECT_EQ(FormatNumber(value("0.001"), NumberFormat('x')), "0x001");
   // Found by fuzzing: a separator "E" sits beside the exponent's "E".
-  EXPECT_EQ(FormatNumber(-1.5e-20L, NumberFormat('E')), "-1E5E-20");
+  EXPECT_EQ(FormatNumber(value("-1.5e-20"), NumberFormat('E')), "-1E5E-20");
 }
 
 struct CalculationCase {

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <string>
 
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/tests/bit_patterns.h"
-#include "calc/tests/caller_modes.h"
 
 namespace calc {
 namespace {
@@ -19,7 +17,7 @@ constexpr NumberFormat kComma(',');
 struct ValidCase {
   std::string text;
   NumberFormat format;
-  ExtendedBits expected;
+  Extended expected;
 };
 
 // Expected patterns: the exact value where the text is exact, otherwise the
@@ -66,11 +64,11 @@ const ValidCase kValidCases[] = {
 TEST(ParseNumberTest, ReadsValidTextsToTheirExactBits) {
   for (const ValidCase& c : kValidCases) {
     const std::string shown = c.text.substr(0, 40);
-    const std::optional<long double> value = TryParseNumber(c.text, c.format);
+    const std::optional<Extended> value = TryParseNumber(c.text, c.format);
     ASSERT_TRUE(value.has_value())
         << "'" << shown << "' with '" << c.format.DecimalSeparator() << "'";
-    EXPECT_EQ(ToBits(*value), c.expected)
-        << "'" << shown << "' with '" << c.format.DecimalSeparator() << "'";
+    EXPECT_EQ(*value, c.expected) << "'" << shown << "' with '" << c.format.DecimalSeparator()
+                                  << "'";
   }
 }
 
@@ -107,12 +105,15 @@ const InvalidCase kInvalidCases[] = {
     {"inf", kPoint},
     {"nan", kPoint},
     {"1e5000", kPoint},
+    {"1e-5000", kPoint},  // the digit that reaches 500 is the last exponent digit taken
     {"1e600x", kPoint},
     {"1e4999", kPoint},
     {"1e04999", kPoint},
     {"1.18974e4932", kPoint},
     {"1" + std::string(4933, '0') + "e-10", kPoint},
     {"1" + std::string(5000, '0') + "e-4999", kPoint},
+    // The mantissa overflows, and the scaling alone would give zero.
+    {"1" + std::string(5000, '0') + "." + std::string(121, '0') + "e-4999", kPoint},
     {std::string(1'000'000, '9'), kPoint},
     {"12.5", kComma},
     {"1.000,5", kComma},
@@ -132,42 +133,8 @@ TEST(ParseNumberTest, ConvertErrorQuotesTheTextAsPassed) {
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'  1,5 ' is not a valid floating point value");
   }
-  EXPECT_EQ(ParseNumber("-2.5", kPoint), -2.5L);
+  EXPECT_EQ(ParseNumber("-2.5", kPoint), (Extended{0xC000, 0xA000000000000000}));
 }
-
-class ParseNumberEnvironmentTest : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override { std::fegetenv(&saved_); }
-  void TearDown() override { std::fesetenv(&saved_); }
-
- private:
-  std::fenv_t saved_;
-};
-
-// Inexact, overflowing, underflowing and invalid texts, read under callers
-// with other rounding, precision, masks and flags: the value is always the one
-// of the conversion mode, and the caller's state comes back untouched.
-TEST_P(ParseNumberEnvironmentTest, KeepsTheCallersModeAndFlags) {
-  using namespace caller_modes;
-  const std::string text = GetParam();
-  const std::optional<long double> expected = TryParseNumber(text, kPoint);
-  for (const CallerMode& mode : kCallerModes) {
-    Enter(mode);
-    const FloatingPointState before = CurrentState();
-    const std::optional<long double> value = TryParseNumber(text, kPoint);
-    const FloatingPointState after = CurrentState();
-    std::fesetenv(FE_DFL_ENV);
-
-    EXPECT_EQ(before, after) << "'" << text << "' under " << mode.name;
-    ASSERT_EQ(value.has_value(), expected.has_value()) << "'" << text << "' under " << mode.name;
-    if (value) {
-      EXPECT_EQ(ToBits(*value), ToBits(*expected)) << "'" << text << "' under " << mode.name;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberEnvironmentTest,
-                         testing::Values("0.1", "1e4999", "1e-4950", "abc", "2/3"));
 
 }  // namespace
 }  // namespace calc

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "calc/extended.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/extended_integer.h"
+#include "calc/parse_number.h"
 #include "calc/tests/bit_patterns.h"
 
 namespace calc {
@@ -13,7 +16,7 @@ namespace {
 
 // 10^k rounded to a 64-bit significand, ties to even, in exact integer
 // arithmetic: the limbs of 10^k, least significant first.
-ExtendedBits RoundedPowerOfTen(int k) {
+Extended RoundedPowerOfTen(int k) {
   std::vector<std::uint32_t> limbs{1};
   for (int i = 0; i < k; ++i) {
     std::uint64_t carry = 0;
@@ -51,14 +54,15 @@ TEST(PowerOfTenTest, EveryConstantIsTheRoundedPower) {
   for (int j = 1; j < 16; ++j) ks.push_back(32 * j);
   for (int j = 1; j < 10; ++j) ks.push_back(512 * j);
   for (const int k : ks) {
-    EXPECT_EQ(ToBits(PowerOfTen(k)), RoundedPowerOfTen(k)) << "10^" << k;
+    EXPECT_EQ(PowerOfTen(k), RoundedPowerOfTen(k)) << "10^" << k;
   }
 }
 
 TEST(PowerOfTenTest, NegativeExponentsFromTheUnderflowLimitGiveZero) {
-  EXPECT_EQ(ToBits(ScaleByPowerOfTen(1e4000L, -5120)), ToBits(0.0L));
-  EXPECT_GT(ScaleByPowerOfTen(1e4000L, -5119), 0.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(7.0L, 0), 7.0L);
+  const Extended big = ParseNumber("1e4000", NumberFormat('.'));
+  EXPECT_EQ(ScaleByPowerOfTen(big, -5120), Extended{});
+  EXPECT_TRUE(Compare(ScaleByPowerOfTen(big, -5119), Extended{}) > 0);
+  EXPECT_EQ(ScaleByPowerOfTen(FromUnsigned(7), 0), FromUnsigned(7));
 }
 
 }  // namespace

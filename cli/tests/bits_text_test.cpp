@@ -12,10 +12,10 @@ TEST(BitsTextTest, WritesUppercaseFields) {
 }
 
 TEST(BitsTextTest, ReadsBothCases) {
-  EXPECT_EQ(std::get<calc::ExtendedBits>(ReadBitsText("406C C5371912364CE306")),
-            (calc::ExtendedBits{0x406C, 0xC5371912364CE306}));
-  EXPECT_EQ(std::get<calc::ExtendedBits>(ReadBitsText("7fff c000000000000000")),
-            (calc::ExtendedBits{0x7FFF, 0xC000000000000000}));
+  EXPECT_EQ(std::get<calc::Extended>(ReadBitsText("406C C5371912364CE306")),
+            (calc::Extended{0x406C, 0xC5371912364CE306}));
+  EXPECT_EQ(std::get<calc::Extended>(ReadBitsText("7fff c000000000000000")),
+            (calc::Extended{0x7FFF, 0xC000000000000000}));
 }
 
 TEST(BitsTextTest, GivesAReasonForOtherLines) {

@@ -105,4 +105,61 @@ TEST(EvalProcessTest, AnswersEachLineBeforeTheNextArrives) {
   EXPECT_EQ(eval.Finish(), 0);
 }
 
+// Replies are held back while more input is ready, and all of them go out
+// before the program waits: for two lines sent at once, and for a line that
+// is still unfinished.
+TEST(EvalProcessTest, HandsOutEveryReplyBeforeWaiting) {
+  InteractiveProcess eval(kEval, {"--separator", "."});
+  eval.Write("1+1\n2*3\n1/");
+  EXPECT_EQ(eval.ReadLine(std::chrono::seconds(10)), "= 2");
+  EXPECT_EQ(eval.ReadLine(std::chrono::seconds(10)), "= 6");
+  eval.Write("0\n");
+  EXPECT_EQ(eval.ReadLine(std::chrono::seconds(10)),
+            "error EZeroDivide: Floating point division by zero");
+  eval.Write("9/3");
+  EXPECT_EQ(eval.Finish(), 0);
+  EXPECT_EQ(eval.ReadLine(std::chrono::seconds(10)), "= 3");
+}
+
+// Many blocks of lines of every length, so that lines straddle the reads.
+TEST(EvalProcessTest, AnswersEveryLineOfALongInput) {
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 200'000; ++i) {
+    input += std::string(static_cast<std::size_t>(i % 13), ' ') + std::to_string(i) + "*2\n";
+    expected += "= " + std::to_string(2 * i) + "\n";
+    if (i % 5000 == 0) {
+      input += std::string(70'000 + i, ' ') + "1+1" + std::string("\0", 1) + "\n";
+      expected += "unchanged\n";
+    }
+  }
+  const ProcessResult result = RunProcess(kEval, {"--separator", "."}, input);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_TRUE(result.out == expected) << "the replies differ";
+  EXPECT_EQ(result.err, "");
+}
+
+// A reader that goes away ends the program at once and without a word,
+// whether SIGPIPE kills it or, ignored, turns into a failed write.
+TEST(EvalProcessTest, AClosedOutputEndsQuietly) {
+  std::string input;
+  for (int i = 0; i < 1'000'000; ++i) input += "1+1\n";
+  for (const std::string trap : {"", "trap '' PIPE; "}) {
+    const ProcessResult result = RunProcess(
+        "/bin/sh",
+        {"-c", "{ " + trap + "\"$0\" --separator .; echo \"status $?\" >&2; } | head -1", kEval},
+        input);
+    EXPECT_EQ(result.out, "= 2\n") << trap;
+    EXPECT_EQ(result.err, trap.empty() ? "status 141\n" : "status 1\n") << trap;
+  }
+}
+
+TEST(EvalProcessTest, AFailedReadIsReported) {
+  const ProcessResult result =
+      RunProcess("/bin/sh", {"-c", "exec \"$0\" --separator . < /", kEval}, "");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("duocalc-eval: standard input: ", 0), 0u) << result.err;
+}
+
 }  // namespace

@@ -1,11 +1,22 @@
-#include "cli/line_reply.h"
+#include "cli/answer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "cli/reply_text.h"
+
 namespace cli {
 namespace {
+
+// The reply line without its line break.
+std::string ReplyTo(Mode mode, std::string_view line, calc::NumberFormat format) {
+  std::string reply;
+  AppendReplyLine(mode, AnswerTo(mode, line, format), reply);
+  EXPECT_EQ(reply.back(), '\n');
+  reply.pop_back();
+  return reply;
+}
 
 struct ReplyCase {
   Mode mode;
@@ -34,14 +45,14 @@ const ReplyCase kReplyCases[] = {
     {Mode::kFormat, "3FFF 4000000000000000", '.', "0.5"},
 };
 
-TEST(LineReplyTest, RepliesAsTheContractSays) {
+TEST(AnswerTest, RepliesAsTheContractSays) {
   for (const ReplyCase& c : kReplyCases) {
     EXPECT_EQ(ReplyTo(c.mode, c.line, calc::NumberFormat(c.separator)), c.expected)
         << "'" << c.line << "' with '" << c.separator << "'";
   }
 }
 
-TEST(LineReplyTest, FormatModeExplainsALineNotInTheForm) {
+TEST(AnswerTest, FormatModeExplainsALineNotInTheForm) {
   const std::string reply = ReplyTo(Mode::kFormat, "1.5", calc::NumberFormat());
   EXPECT_EQ(reply.rfind("error: ", 0), 0u) << reply;
   EXPECT_GT(reply.size(), 7u);

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Whole-process speed of duocalc-eval against a plain C program doing the same
+# work (line_eval_baseline.c: fgets, strtold twice, one operation,
+# printf("%.15Lg")) on the same generated everyday lines, both reading a file
+# and writing a file. Rounds alternate between the two programs; the medians
+# of the elapsed and of the CPU time (user + system) are compared. Every run
+# must answer every line, and both programs' results must agree.
+# Usage: bench/line_eval.sh BUILD-DIR [ROUNDS] [LINES]
+set -euo pipefail
+export LC_ALL=C  # the baseline reads "12.5" with the locale's decimal point
+
+build=$1
+rounds=${2:-11}
+lines=${3:-300000}
+evaluator=("$build/cli/duocalc-eval" --separator .)
+baseline=("$build/bench/duocalc_line_eval_baseline")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Everyday lines ("12.5*4", "0.1+0.2", "100/7", ...) from a fixed
+# pseudo-random sequence (Park-Miller, exact in any awk's arithmetic).
+awk -v lines="$lines" 'BEGIN {
+  n = split("12.5 0.1 0.2 100 7 4 123456.789 2.5 0.5 99 1 3.75 1.5e3 0.001 42", operand, " ")
+  x = 20261215
+  for (i = 0; i < lines; i++) {
+    x = (x * 16807) % 2147483647; left = operand[x % n + 1]
+    x = (x * 16807) % 2147483647; op = substr("+-*/", x % 4 + 1, 1)
+    x = (x * 16807) % 2147483647; right = operand[x % n + 1]
+    print left op right
+  }
+}' >"$work/lines"
+
+# Runs one program on the lines and prints "ELAPSED CPU" in seconds.
+measure() {
+  local output=$1 times status
+  shift
+  TIMEFORMAT='%3R %3U %3S'
+  times=$({ time "$@" <"$work/lines" >"$output" 2>"$work/stderr"; } 2>&1) && status=0 || status=$?
+  if ((status != 0)) || [[ -s $work/stderr ]]; then
+    echo "$1 failed with status $status:" >&2
+    head -5 "$work/stderr" >&2
+    exit 1
+  fi
+  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+# One warm-up run of each fills the file cache and gives the outputs to check.
+measure "$work/evaluator.out" "${evaluator[@]}" >/dev/null
+measure "$work/baseline.out" "${baseline[@]}" >/dev/null
+# awk compares fields that look like numbers as numbers: "1E-5" equals "1e-05".
+paste -d' ' "$work/evaluator.out" "$work/baseline.out" | awk -v lines="$lines" '
+  $1 != "=" || $2 != $3 { print "line " NR ": duocalc-eval \"" $1 " " $2 "\", baseline \"" $3 "\""; bad++ }
+  END { if (NR != lines) print NR " replies to " lines " lines"; exit bad > 0 || NR != lines }' >&2
+
+for round in $(seq "$rounds"); do
+  # Alternate which program runs first, so that drift hits both alike.
+  if ((round % 2)); then order=(evaluator baseline); else order=(baseline evaluator); fi
+  for name in "${order[@]}"; do
+    if [[ $name == evaluator ]]; then
+      measure "$work/evaluator.out" "${evaluator[@]}" >>"$work/evaluator.times"
+    else
+      measure "$work/baseline.out" "${baseline[@]}" >>"$work/baseline.times"
+    fi
+  done
+done
+
+read -r evaluator_elapsed evaluator_cpu < <(paste <(cut -d' ' -f1 "$work/evaluator.times" | median) <(cut -d' ' -f2 "$work/evaluator.times" | median))
+read -r baseline_elapsed baseline_cpu < <(paste <(cut -d' ' -f1 "$work/baseline.times" | median) <(cut -d' ' -f2 "$work/baseline.times" | median))
+echo "$lines lines, $rounds rounds (medians)"
+echo "duocalc-eval: ${evaluator_elapsed} s elapsed, ${evaluator_cpu} s CPU"
+echo "C baseline:   ${baseline_elapsed} s elapsed, ${baseline_cpu} s CPU"
+awk -v be="$baseline_elapsed" -v ee="$evaluator_elapsed" -v bc="$baseline_cpu" -v ec="$evaluator_cpu" \
+  'BEGIN { printf "speed-up: %.2fx elapsed, %.2fx CPU (goal 3x)\n", be / ee, bc / ec }'

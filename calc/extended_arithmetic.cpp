@@ -1,0 +1,182 @@
+#include "calc/extended_arithmetic.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+#include <utility>
+
+#include "calc/extended_rounding.h"
+
+namespace calc {
+namespace {
+
+// The usual case, which needs no look at special encodings: neither operand
+// zero, denormal, infinite, NaN or unsupported.
+bool BothNormal(Extended a, Extended b) {
+  const auto normal = [](Extended x) {
+    const int field = ExponentField(x);
+    return field != 0 && field != kExponentField && (x.significand & kIntegerBit) != 0;
+  };
+  return normal(a) && normal(b);
+}
+
+// The result where an operand is a NaN or unsupported, or nothing.
+std::optional<Extended> SpecialOperandResult(Extended a, Encoding a_kind, Extended b,
+                                             Encoding b_kind) {
+  if (a_kind == Encoding::kUnsupported || b_kind == Encoding::kUnsupported) return kDefaultNaN;
+  const bool a_nan = IsNaN(a_kind);
+  const bool b_nan = IsNaN(b_kind);
+  if (!a_nan && !b_nan) return std::nullopt;
+  if (a_nan && b_nan && a_kind != b_kind) return Quieted(a_kind == Encoding::kQuietNaN ? a : b);
+  if (a_nan && b_nan && a.significand != b.significand) {
+    return Quieted(a.significand > b.significand ? a : b);
+  }
+  if (a_nan && b_nan) return Quieted(IsNegative(a) ? b : a);
+  return Quieted(a_nan ? a : b);
+}
+
+Extended Sum(Extended a, Extended b, bool subtract) {
+  if (!BothNormal(a, b)) {
+    const Encoding a_kind = Classify(a);
+    const Encoding b_kind = Classify(b);
+    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+    if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
+      if (subtract) b = Negate(b);
+      if (a_kind == b_kind && IsNegative(a) != IsNegative(b)) return kDefaultNaN;
+      return a_kind == Encoding::kInfinity ? a : b;
+    }
+  }
+  if (subtract) b = Negate(b);
+
+  Unpacked larger = Unpack(a);
+  Unpacked smaller = Unpack(b);
+  if (std::pair(larger.exponent, larger.significand) <
+      std::pair(smaller.exponent, smaller.significand)) {
+    std::swap(larger, smaller);
+  }
+  // 63 bits of room below the larger operand keep every bit that can decide
+  // the rounding; what the smaller one loses beyond them is jammed into bit 0.
+  const UInt128 high = UInt128{larger.significand} << 63;
+  const UInt128 low =
+      ShiftRightJamming(UInt128{smaller.significand} << 63, larger.exponent - smaller.exponent);
+  const bool same_sign = larger.negative == smaller.negative;
+  const UInt128 magnitude = same_sign ? high + low : high - low;
+  // An exact zero is -0 only when both operands are -0.
+  if (magnitude == 0) return Zero(same_sign && larger.negative);
+  return RoundAndPack(larger.negative, larger.exponent - 63, magnitude);
+}
+
+struct QuotientAndRemainder {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+// dividend / d for a d with its top bit set and a quotient below 2^64, with
+// the reciprocal of d: two multiplications and two corrections, where a
+// 128-bit division would take a library call (Moller and Granlund, "Improved
+// division by invariant integers", 2011).
+QuotientAndRemainder DivideByReciprocal(UInt128 dividend, std::uint64_t d,
+                                        std::uint64_t reciprocal) {
+  const auto high = static_cast<std::uint64_t>(dividend >> 64);
+  const auto low = static_cast<std::uint64_t>(dividend);
+  const UInt128 estimate = UInt128{reciprocal} * high + dividend;
+  auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t remainder = low - quotient * d;
+  if (remainder > static_cast<std::uint64_t>(estimate)) {
+    --quotient;
+    remainder += d;
+  }
+  if (remainder >= d) {
+    ++quotient;
+    remainder -= d;
+  }
+  return {quotient, remainder};
+}
+
+// A non-zero finite significand with its integer bit set.
+Unpacked Normalised(Unpacked x) {
+  const int shift = std::countl_zero(x.significand);
+  return {x.negative, x.exponent - shift, x.significand << shift};
+}
+
+}  // namespace
+
+Extended Add(Extended a, Extended b) { return Sum(a, b, false); }
+
+Extended Subtract(Extended a, Extended b) { return Sum(a, b, true); }
+
+Extended Multiply(Extended a, Extended b) {
+  const bool negative = IsNegative(a) != IsNegative(b);
+  if (!BothNormal(a, b)) {
+    const Encoding a_kind = Classify(a);
+    const Encoding b_kind = Classify(b);
+    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+    if (a_kind == Encoding::kInfinity || b_kind == Encoding::kInfinity) {
+      if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return kDefaultNaN;
+      return Infinity(negative);
+    }
+    if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return Zero(negative);
+  }
+
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
+}
+
+Extended Divide(Extended a, const Divisor& divisor) {
+  const Extended b = divisor.Value();
+  const bool negative = IsNegative(a) != IsNegative(b);
+  if (!BothNormal(a, b)) {
+    const Encoding a_kind = Classify(a);
+    const Encoding b_kind = Classify(b);
+    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+    if (a_kind == Encoding::kInfinity) {
+      return b_kind == Encoding::kInfinity ? kDefaultNaN : Infinity(negative);
+    }
+    if (b_kind == Encoding::kInfinity) return Zero(negative);
+    if (b_kind == Encoding::kZero) {
+      return a_kind == Encoding::kZero ? kDefaultNaN : Infinity(negative);
+    }
+    if (a_kind == Encoding::kZero) return Zero(negative);
+  }
+
+  const Unpacked x = Normalised(Unpack(a));
+  const Unpacked y = Normalised(Unpack(b));
+  // The dividend shifted so that the quotient has exactly 64 bits; the
+  // remainder gives the half bit and whether anything lies below it.
+  const int shift = x.significand < y.significand ? 64 : 63;
+  const UInt128 dividend = UInt128{x.significand} << shift;
+  const auto [quotient, remainder] =
+      DivideByReciprocal(dividend, y.significand, divisor.Reciprocal());
+  // remainder / d against one half, as remainder against d - remainder.
+  const std::uint64_t rest = y.significand - remainder;
+  const bool half = remainder >= rest;
+  const bool below_half = half ? remainder != rest : remainder != 0;
+  const UInt128 magnitude = (UInt128{quotient} << 64) | (UInt128{half} << 63) | UInt128{below_half};
+  return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
+}
+
+std::partial_ordering Compare(Extended a, Extended b) {
+  const Encoding a_kind = Classify(a);
+  const Encoding b_kind = Classify(b);
+  if (IsNaN(a_kind) || IsNaN(b_kind) || a_kind == Encoding::kUnsupported ||
+      b_kind == Encoding::kUnsupported) {
+    return std::partial_ordering::unordered;
+  }
+  if (a_kind == Encoding::kZero && b_kind == Encoding::kZero) {
+    return std::partial_ordering::equivalent;
+  }
+  if (IsNegative(a) != IsNegative(b)) {
+    const bool a_below = a_kind == Encoding::kZero ? !IsNegative(b) : IsNegative(a);
+    return a_below ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  // Denormals and pseudo-denormals order by their significand beside the
+  // smallest normal numbers, and zeros below them.
+  const auto magnitude = [](Extended x) {
+    return std::pair(std::max(ExponentField(x), 1), x.significand);
+  };
+  const auto order = magnitude(a) <=> magnitude(b);
+  return IsNegative(a) ? 0 <=> order : order;
+}
+
+}  // namespace calc

@@ -1,0 +1,62 @@
+// The four operations and comparison on extended numbers, each rounded once
+// to nearest, ties to even, at 64 bits, with gradual underflow and overflow to
+// infinity: what the x87 unit gives at full precision with every exception
+// masked, for every bit pattern.
+//
+// Special operands, as that unit treats them:
+// - an unsupported pattern (Encoding::kUnsupported) makes the operation
+//   invalid;
+// - a NaN operand comes through quieted; of two NaNs, a quiet one beats a
+//   signalling one, otherwise the larger significand wins, and of two equal
+//   significands the positive one;
+// - an invalid operation (inf - inf, 0 * inf, 0 / 0, inf / inf) gives
+//   kDefaultNaN;
+// - a non-zero finite number divided by zero gives an infinity.
+// Callers that must fault (EvaluateInput) test the operands and the result.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+
+#include "calc/extended.h"
+#include "calc/extended_rounding.h"
+
+namespace calc {
+
+Extended Add(Extended a, Extended b);
+Extended Subtract(Extended a, Extended b);
+Extended Multiply(Extended a, Extended b);
+
+// A divisor with the reciprocal of its significand worked out beforehand, so
+// that dividing by it takes multiplications only: for the constants that
+// reading and writing divide by again and again.
+class Divisor {
+ public:
+  constexpr Divisor() : Divisor(Extended{}) {}
+  constexpr explicit Divisor(Extended value) : value_(value), reciprocal_(ReciprocalOf(value)) {}
+
+  constexpr Extended Value() const { return value_; }
+  constexpr std::uint64_t Reciprocal() const { return reciprocal_; }
+
+ private:
+  // floor((2^128 - 1) / d) - 2^64 for the significand d with its leading
+  // zeros shifted out.
+  static constexpr std::uint64_t ReciprocalOf(Extended value) {
+    if (value.significand == 0) return 0;
+    const std::uint64_t d = value.significand << std::countl_zero(value.significand);
+    return static_cast<std::uint64_t>(~UInt128{0} / d - (UInt128{1} << 64));
+  }
+
+  Extended value_;
+  std::uint64_t reciprocal_;
+};
+
+Extended Divide(Extended a, const Divisor& b);
+inline Extended Divide(Extended a, Extended b) { return Divide(a, Divisor(b)); }
+
+// By value: -0 and +0 are equivalent; NaNs and unsupported patterns are
+// unordered with everything.
+std::partial_ordering Compare(Extended a, Extended b);
+
+}  // namespace calc

@@ -1,0 +1,74 @@
+// The one rounding step that every operation on extended numbers ends with.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "calc/extended.h"
+
+namespace calc {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// A finite value as significand * 2^exponent. Denormals keep their
+// significand as it stands, with the exponent of the smallest normal numbers.
+struct Unpacked {
+  bool negative;
+  int exponent;
+  std::uint64_t significand;
+};
+
+constexpr int kSignificandBits = 64;
+// The exponent of the last significand bit of the smallest normal numbers.
+constexpr int kLowestExponent = 1 - kExponentBias - (kSignificandBits - 1);
+
+// For Encoding::kZero and kFinite only. A pseudo-denormal is read as a
+// denormal with the integer bit set: it has the same value as the normal
+// number with exponent field 1.
+inline Unpacked Unpack(Extended x) {
+  const int field = std::max(ExponentField(x), 1);
+  return {IsNegative(x), field + kLowestExponent - 1, x.significand};
+}
+
+// value >> shift, with a 1 in the lowest bit when any bit set was shifted out.
+inline UInt128 ShiftRightJamming(UInt128 value, int shift) {
+  if (shift <= 0) return value;
+  if (shift >= 128) return value != 0 ? 1 : 0;
+  const bool lost = (value << (128 - shift)) != 0;
+  return (value >> shift) | (lost ? 1 : 0);
+}
+
+// RoundAndPack for every magnitude and range.
+Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude);
+
+// magnitude * 2^exponent (magnitude not 0; bit 0 may carry the jammed bits
+// shifted out before) rounded to nearest, ties to even, at 64 bits; a result
+// below the normal range is rounded once in the denormal's own precision (and
+// becomes normal if it rounds up into that range); one beyond the largest
+// finite number becomes infinity.
+//
+// Inline for the usual case, a magnitude of 127 or 128 bits and a normal
+// result, which the operations on normal numbers give.
+inline Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
+  auto high = static_cast<std::uint64_t>(magnitude >> 64);
+  if (high < (kIntegerBit >> 1)) return RoundAndPackAnyRange(negative, exponent, magnitude);
+  if (high < kIntegerBit) {
+    magnitude <<= 1;
+    --exponent;
+    high = static_cast<std::uint64_t>(magnitude >> 64);
+  }
+  int field = exponent + 127 + kExponentBias;
+  if (field < 1) return RoundAndPackAnyRange(negative, exponent, magnitude);
+  const auto low = static_cast<std::uint64_t>(magnitude);
+  if (low > kIntegerBit || (low == kIntegerBit && (high & 1) != 0)) {
+    if (++high == 0) {  // carried into the next binade
+      high = kIntegerBit;
+      ++field;
+    }
+  }
+  if (field >= kExponentField) return Infinity(negative);
+  return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | field), high};
+}
+
+}  // namespace calc

@@ -1,0 +1,66 @@
+#include "cli/answer.h"
+
+#include <optional>
+
+#include "calc/errors.h"
+#include "calc/evaluate_input.h"
+#include "calc/format_number.h"
+#include "calc/parse_number.h"
+#include "cli/bits_text.h"
+
+namespace cli {
+namespace {
+
+// By reference: one move of the text fewer for every line.
+Answer Result(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
+
+Answer Error(const calc::Exception& error) {
+  return {Answer::Kind::kError, error.Message(), error.ClassName()};
+}
+
+Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
+  try {
+    std::optional<std::string> output = calc::EvaluateInput(line, format);
+    if (!output) return {Answer::Kind::kNoExpression, {}};
+    return Result(std::move(*output));
+  } catch (const calc::Exception& error) {
+    return Error(error);
+  }
+}
+
+Answer ParseAnswer(std::string_view line, calc::NumberFormat format) {
+  try {
+    return Result(WriteBitsText(calc::ParseNumber(line, format)));
+  } catch (const calc::EConvertError& error) {
+    return Error(error);
+  }
+}
+
+Answer FormatAnswer(std::string_view line, calc::NumberFormat format) {
+  auto bits = ReadBitsText(line);
+  if (auto* problem = std::get_if<std::string>(&bits)) {
+    return {Answer::Kind::kError, std::move(*problem)};
+  }
+  return Result(calc::FormatNumber(std::get<calc::Extended>(bits), format));
+}
+
+}  // namespace
+
+Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format) {
+  switch (mode) {
+    case Mode::kEvaluate:
+      return EvaluateAnswer(text, format);
+    case Mode::kParse:
+      return ParseAnswer(text, format);
+    case Mode::kFormat:
+      return FormatAnswer(text, format);
+  }
+  return {};
+}
+
+bool IsCalculation(std::string_view text, calc::NumberFormat format) {
+  return calc::TryParseNumber(text, format) ||
+         EvaluateAnswer(text, format).kind != Answer::Kind::kNoExpression;
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+#include "cli/argument_mode.h"
+
+#include <string_view>
+
+#include "cli/answer.h"
+#include "cli/block_writer.h"
+#include "cli/reply_text.h"
+
+namespace cli {
+
+int AnswerArguments(const Options& options, int out_fd, int err_fd) {
+  BlockWriter out(out_fd, "standard output");
+  BlockWriter err(err_fd, "standard error");
+  int status = 0;
+  for (const std::string_view expression : options.expressions) {
+    const Answer answer = AnswerTo(options.mode, expression, options.format);
+    if (answer.kind == Answer::Kind::kResult) {
+      (out.Pending() += answer.text) += '\n';
+      out.WriteIfFull();
+    } else {
+      // Results before the report, so that a terminal shows them in order.
+      out.Flush();
+      AppendArgumentError(expression, answer, err.Pending());
+      err.Flush();
+      status = 1;
+    }
+  }
+  out.Flush();
+  return status;
+}
+
+}  // namespace cli

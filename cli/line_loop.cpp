@@ -1,0 +1,27 @@
+#include "cli/line_loop.h"
+
+#include <system_error>
+
+#include "cli/answer.h"
+#include "cli/block_writer.h"
+#include "cli/line_reader.h"
+#include "cli/reply_text.h"
+
+namespace cli {
+
+void ReplyToEachLine(const Options& options, int in_fd, int out_fd) {
+  BlockWriter out(out_fd, "standard output");
+  LineReader in(in_fd, "standard input", [&out] { out.Flush(); });
+  try {
+    while (const std::optional<std::string_view> line = in.NextLine()) {
+      AppendReplyLine(options.mode, AnswerTo(options.mode, *line, options.format), out.Pending());
+      out.WriteIfFull();
+    }
+  } catch (const std::system_error&) {
+    out.Flush();
+    throw;
+  }
+  out.Flush();
+}
+
+}  // namespace cli

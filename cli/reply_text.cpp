@@ -1,0 +1,29 @@
+#include "cli/reply_text.h"
+
+namespace cli {
+
+void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
+  switch (answer.kind) {
+    case Answer::Kind::kResult:
+      if (mode == Mode::kEvaluate) out += "= ";
+      out += answer.text;
+      break;
+    case Answer::Kind::kNoExpression:
+      out += "unchanged";
+      break;
+    case Answer::Kind::kError:
+      out += "error";
+      if (answer.error_class != nullptr) (out += ' ') += answer.error_class;
+      (out += ": ") += answer.text;
+      break;
+  }
+  out += '\n';
+}
+
+void AppendArgumentError(std::string_view argument, const Answer& answer, std::string& out) {
+  ((out += "duocalc-eval: ") += argument) += ": ";
+  out += answer.kind == Answer::Kind::kNoExpression ? "not an expression" : answer.text;
+  out += '\n';
+}
+
+}  // namespace cli
