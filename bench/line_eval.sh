@@ -44,7 +44,7 @@ measure() {
   awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+source "$(dirname "$0")/medians.sh"
 
 # One warm-up run of each fills the file cache and gives the outputs to check.
 measure "$work/evaluator.out" "${evaluator[@]}" >/dev/null
@@ -66,8 +66,8 @@ for round in $(seq "$rounds"); do
   done
 done
 
-read -r evaluator_elapsed evaluator_cpu < <(paste <(cut -d' ' -f1 "$work/evaluator.times" | median) <(cut -d' ' -f2 "$work/evaluator.times" | median))
-read -r baseline_elapsed baseline_cpu < <(paste <(cut -d' ' -f1 "$work/baseline.times" | median) <(cut -d' ' -f2 "$work/baseline.times" | median))
+read -r evaluator_elapsed evaluator_cpu < <(column_medians "$work/evaluator.times")
+read -r baseline_elapsed baseline_cpu < <(column_medians "$work/baseline.times")
 echo "$lines lines, $rounds rounds (medians)"
 echo "duocalc-eval: ${evaluator_elapsed} s elapsed, ${evaluator_cpu} s CPU"
 echo "C baseline:   ${baseline_elapsed} s elapsed, ${baseline_cpu} s CPU"

@@ -13,11 +13,21 @@ int main(void) {
     const long double right = strtold(end + 1, NULL);
     long double result;
     switch (op) {
-      case '+': result = left + right; break;
-      case '-': result = left - right; break;
-      case '*': result = left * right; break;
-      case '/': result = left / right; break;
-      default: puts("unchanged"); continue;
+      case '+':
+        result = left + right;
+        break;
+      case '-':
+        result = left - right;
+        break;
+      case '*':
+        result = left * right;
+        break;
+      case '/':
+        result = left / right;
+        break;
+      default:
+        puts("unchanged");
+        continue;
     }
     printf("%.15Lg\n", result);
   }

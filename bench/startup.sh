@@ -31,7 +31,7 @@ measure() {
   echo "$elapsed $rss"
 }
 
-median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+source "$(dirname "$0")/medians.sh"
 
 measure "${programs[0]}" >/dev/null  # warm the file cache
 for round in $(seq "$rounds"); do
@@ -40,8 +40,8 @@ for round in $(seq "$rounds"); do
   for i in "${order[@]}"; do measure "${programs[$i]}" >>"$work/result.$i"; done
 done
 
-read -r app_ms app_kb < <(paste <(cut -d' ' -f1 "$work/result.0" | median) <(cut -d' ' -f2 "$work/result.0" | median))
-read -r bare_ms bare_kb < <(paste <(cut -d' ' -f1 "$work/result.1" | median) <(cut -d' ' -f2 "$work/result.1" | median))
+read -r app_ms app_kb < <(column_medians "$work/result.0")
+read -r bare_ms bare_kb < <(column_medians "$work/result.1")
 echo "rounds: $rounds (medians)"
 echo "duocalc:     ${app_ms} ms to viewable, ${app_kb} kB resident"
 echo "bare window: ${bare_ms} ms to viewable, ${bare_kb} kB resident"

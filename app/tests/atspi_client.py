@@ -145,7 +145,8 @@ def check_result(log, input_line, output_line):
     print(f"announced: object:state-changed:showing from [notification] '{announced[0]}'")
     if announced != ["50"]:
         raise Failure(f"the notifications say {announced}, expected '50'")
-    inserted = log.inserted("Output")
+    # The line's own event may come after the notification's.
+    inserted = pump_until(lambda: log.inserted("Output"), "no text inserted into the output line")
     print(f"output line: object:text-changed:insert {inserted}")
     if inserted != ["50"] or text_of(output_line) != "50":
         raise Failure(f"the output line shows '{text_of(output_line)}', inserted {inserted}")
