@@ -8,17 +8,15 @@
 namespace calc {
 namespace {
 
-// Later operators in this list beat earlier ones wherever they stand.
-constexpr std::string_view kOperatorsByPrecedence = "+-*/";
+// Each operator beats the ones after it in this list wherever they stand, so
+// the search stops at the first one that occurs.
+constexpr std::string_view kOperatorsByPrecedence = "/*-+";
 
 std::size_t FindOperator(std::string_view text) {
-  std::size_t position = std::string_view::npos;
   for (const char op : kOperatorsByPrecedence) {
-    if (const std::size_t found = text.find(op); found != std::string_view::npos) {
-      position = found;
-    }
+    if (const std::size_t found = text.find(op); found != std::string_view::npos) return found;
   }
-  return position;
+  return std::string_view::npos;
 }
 
 // One extended operation, rounded to nearest. The three faults are detected

@@ -118,9 +118,7 @@ Extended Multiply(Extended a, Extended b) {
     if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return Zero(negative);
   }
 
-  const Unpacked x = Unpack(a);
-  const Unpacked y = Unpack(b);
-  return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
+  return MultiplyNormalised(negative, Unpack(a), Unpack(b));
 }
 
 Extended Divide(Extended a, const Divisor& divisor) {
@@ -140,14 +138,16 @@ Extended Divide(Extended a, const Divisor& divisor) {
     if (a_kind == Encoding::kZero) return Zero(negative);
   }
 
-  const Unpacked x = Normalised(Unpack(a));
-  const Unpacked y = Normalised(Unpack(b));
+  return DivideNormalised(negative, Normalised(Unpack(a)), Normalised(Unpack(b)),
+                          divisor.Reciprocal());
+}
+
+Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal) {
   // The dividend shifted so that the quotient has exactly 64 bits; the
   // remainder gives the half bit and whether anything lies below it.
   const int shift = x.significand < y.significand ? 64 : 63;
   const UInt128 dividend = UInt128{x.significand} << shift;
-  const auto [quotient, remainder] =
-      DivideByReciprocal(dividend, y.significand, divisor.Reciprocal());
+  const auto [quotient, remainder] = DivideByReciprocal(dividend, y.significand, reciprocal);
   // remainder / d against one half, as remainder against d - remainder.
   const std::uint64_t rest = y.significand - remainder;
   const bool half = remainder >= rest;

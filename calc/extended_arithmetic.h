@@ -55,6 +55,15 @@ class Divisor {
 Extended Divide(Extended a, const Divisor& b);
 inline Extended Divide(Extended a, Extended b) { return Divide(a, Divisor(b)); }
 
+// The rounded product and quotient of two normal magnitudes, each with its
+// integer bit set: what Multiply and Divide compute once the special operands
+// are ruled out, for callers that know their operands are such numbers and
+// skip the checks.
+inline Extended MultiplyNormalised(bool negative, Unpacked x, Unpacked y) {
+  return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
+}
+Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal);
+
 // By value: -0 and +0 are equivalent; NaNs and unsupported patterns are
 // unordered with everything.
 std::partial_ordering Compare(Extended a, Extended b);

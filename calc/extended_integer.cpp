@@ -32,9 +32,11 @@ std::uint64_t RoundedMagnitude(Unpacked u) {
   if (u.exponent >= 0) return u.significand << u.exponent;
   // Below one half everything rounds to zero.
   if (u.exponent < -kSignificandBits) return 0;
+  // In 64-bit words: the fraction is the significand's low shift bits, all of
+  // them where the shift is 64.
   const int shift = -u.exponent;
-  const UInt128 half = UInt128{1} << (shift - 1);
-  const UInt128 fraction = u.significand & ((half << 1) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  const std::uint64_t fraction = u.significand & (half - 1 + half);
   std::uint64_t integer = shift == kSignificandBits ? 0 : u.significand >> shift;
   if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
   return integer;

@@ -8,10 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/eighteen_digits.h"
 #include "calc/extended.h"
-#include "calc/extended_arithmetic.h"
-#include "calc/extended_integer.h"
-#include "calc/power_of_ten.h"
 
 namespace calc {
 namespace {
@@ -19,43 +17,11 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
-constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
 // Scientific notation is used for decimal exponents outside this range, the
 // exponent E being such that the magnitude is 0.d1d2... * 10^E.
 constexpr int kLowestPlainExponent = -3;
 constexpr int kHighestPlainExponent = 15;
-
-// A normal magnitude as 0.d1d2...d18 * 10^exponent, d1 never 0.
-struct EighteenDigits {
-  std::uint64_t digits;
-  int exponent;
-};
-
-EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
-  // 19728 / 2^16 lies just below log10(2): the estimate is exact or one off,
-  // and the checks below correct it either way.
-  int exponent = ((binary_exponent * 19728) >> 16) + 1;
-  // Below 10^19, so the rounded value is an integer of 64 bits, and the
-  // comparisons with 10^18 and 10^17 and the exact product by 10 can be made
-  // on it.
-  std::uint64_t digits = RoundToUnsigned(ScaleByPowerOfTen(magnitude, 18 - exponent));
-  if (digits >= kTenTo18) {
-    // digits / 10 rounded to an extended number, then to an integer. The
-    // quotient lies below 2^60, so the extended one keeps at least 4
-    // fraction bits: tenths other than 5 stay on their side of one half, and
-    // 5 tenths is exact. So this is the integer quotient rounded half to even.
-    const std::uint64_t remainder = digits % 10;
-    digits /= 10;
-    if (remainder > 5 || (remainder == 5 && (digits & 1) != 0)) ++digits;
-    ++exponent;
-  } else if (digits < kTenTo17) {
-    digits *= 10;
-    --exponent;
-  }
-  return {digits, exponent};
-}
 
 // Digit runs are copied as whole blocks of this many bytes, whatever their
 // length, so that no loop runs over the characters.
@@ -70,17 +36,20 @@ struct Decimal {
   int exponent;
 };
 
-// Two digits at a time, in independent chunks, rather than one dependent
-// division per digit.
-void WriteDigitPairs(std::uint32_t value, int pairs, char* end) {
+// Two digits at a time, each pair independent of the others, rather than one
+// dependent division per digit.
+void WriteTwoDigits(std::uint32_t value, char* digits) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  for (; pairs > 0; --pairs, value /= 100) {
-    end -= 2;
-    std::memcpy(end, kPairs + std::size_t{2} * (value % 100), 2);
-  }
+  std::memcpy(digits, kPairs + std::size_t{2} * value, 2);
+}
+
+// value < 10^4, as exactly 4 digits.
+void WriteFourDigits(std::uint32_t value, char* digits) {
+  WriteTwoDigits(value / 100, digits);
+  WriteTwoDigits(value % 100, digits + 2);
 }
 
 // value < 10^15, as exactly 15 digits with leading zeros.
@@ -88,9 +57,10 @@ void WriteFifteenDigits(std::uint64_t value, char* digits) {
   const auto high = static_cast<std::uint32_t>(value / 100'000'000);  // 7 digits
   const auto low = static_cast<std::uint32_t>(value % 100'000'000);   // 8 digits
   digits[0] = static_cast<char>('0' + high / 1'000'000);
-  WriteDigitPairs(high % 1'000'000, 3, digits + 7);
-  WriteDigitPairs(low / 10'000, 2, digits + 11);
-  WriteDigitPairs(low % 10'000, 2, digits + 15);
+  WriteTwoDigits(high / 10'000 % 100, digits + 1);
+  WriteFourDigits(high % 10'000, digits + 3);
+  WriteFourDigits(low / 10'000, digits + 7);
+  WriteFourDigits(low % 10'000, digits + 11);
 }
 
 // Of a non-zero value below 10^15, in four steps rather than one per zero.
@@ -109,11 +79,12 @@ int TrailingZeros(std::uint64_t value) {
   return zeros;
 }
 
-// Half-up on the 16th digit of the 18-digit string, not on the exact value.
+// Half-up on the 16th digit of the 18-digit string, not on the exact value:
+// that digit is 5 or more where the three dropped digits are 500 or more.
 Decimal RoundToFifteenDigits(EighteenDigits value) {
   std::uint64_t kept = value.digits / 1000;
   int exponent = value.exponent;
-  if ((value.digits / 100) % 10 >= 5 && ++kept == kTenTo15) {
+  if (value.digits - kept * 1000 >= 500 && ++kept == kTenTo15) {
     kept = kTenTo14;
     ++exponent;
   }

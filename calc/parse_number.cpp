@@ -1,6 +1,8 @@
 #include "calc/parse_number.h"
 
+#include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "calc/errors.h"
 #include "calc/extended_arithmetic.h"
@@ -14,7 +16,9 @@ namespace {
 // stays below 5000 and a further digit is left over.
 constexpr int kExponentDigitLimit = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a digit, and above 9 for every other character, so that one
+// unsigned comparison tells digits from the rest.
+unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
 // The mantissa N: every digit makes it N * 10 and then N + d, each step
 // rounded. While the integer fits 64 bits those steps are exact, so they run
@@ -38,6 +42,10 @@ class Mantissa {
   }
 
   Extended Value() const { return rounding_ ? rounded_ : FromUnsigned(exact_); }
+  // The integer, where every step so far was exact.
+  std::optional<std::uint64_t> Exact() const {
+    return rounding_ ? std::nullopt : std::optional(exact_);
+  }
 
  private:
   static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
@@ -74,14 +82,16 @@ class Scanner {
 
   std::int64_t TakeDigits(Mantissa& mantissa) {
     const char* start = next_;
-    for (; !AtEnd() && IsDigit(*next_); ++next_) mantissa.Append(*next_ - '0');
+    for (unsigned digit; !AtEnd() && (digit = DigitValue(*next_)) <= 9; ++next_) {
+      mantissa.Append(static_cast<int>(digit));
+    }
     return next_ - start;
   }
 
   int TakeExponentValue() {
     int value = 0;
-    for (; !AtEnd() && IsDigit(*next_) && value < kExponentDigitLimit; ++next_) {
-      value = value * 10 + (*next_ - '0');
+    for (; !AtEnd() && DigitValue(*next_) <= 9 && value < kExponentDigitLimit; ++next_) {
+      value = value * 10 + static_cast<int>(DigitValue(*next_));
     }
     return value;
   }
@@ -114,11 +124,21 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   scanner.SkipBlanks();
   if (!scanner.AtEnd()) return std::nullopt;
 
+  // The usual case: the digits fit 64 bits and the scale is one table step.
+  // The product or quotient of two such numbers stays far inside the normal
+  // range, so it needs no check for overflow.
+  const std::int64_t scale = exponent - fraction_digits;
+  const std::optional<std::uint64_t> exact = mantissa.Exact();
+  if (exact && *exact != 0 && scale > -kUnitStepLimit && scale < kUnitStepLimit) {
+    const int shift = std::countl_zero(*exact);
+    return ScaleByUnitPowerOfTen({negative, -shift, *exact << shift}, static_cast<int>(scale));
+  }
+
   // Infinity is what an overflow leaves; checking the mantissa as well
   // catches one that the scaling would turn into zero.
   const Extended digits = mantissa.Value();
   if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
-  const Extended magnitude = ScaleByPowerOfTen(digits, exponent - fraction_digits);
+  const Extended magnitude = ScaleByPowerOfTen(digits, scale);
   if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   return negative ? Negate(magnitude) : magnitude;
 }

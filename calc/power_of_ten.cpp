@@ -118,4 +118,12 @@ Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   return magnitude;
 }
 
+Extended ScaleByUnitPowerOfTen(Unpacked magnitude, int exponent) {
+  assert(exponent > -kUnitStepLimit && exponent < kUnitStepLimit);
+  const Divisor& power = kUnitDivisors[exponent < 0 ? -exponent : exponent];
+  const Unpacked factor = Unpack(power.Value());
+  if (exponent >= 0) return MultiplyNormalised(magnitude.negative, magnitude, factor);
+  return DivideNormalised(magnitude.negative, magnitude, factor, power.Reciprocal());
+}
+
 }  // namespace calc

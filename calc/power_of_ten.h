@@ -25,4 +25,13 @@ Divisor PowerOfTenDivisor(int k);
 // A positive exponent must be below 5120.
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent);
 
+// Below this size a decimal exponent is one table step.
+inline constexpr int kUnitStepLimit = 32;
+
+// ScaleByPowerOfTen for a normal magnitude with its integer bit set and an
+// exponent of at most kUnitStepLimit - 1 in size: one rounded multiply or
+// divide by P(|exponent|), straight on the significand. Reading and writing
+// take it for most numbers. The sign of the result is the magnitude's.
+Extended ScaleByUnitPowerOfTen(Unpacked magnitude, int exponent);
+
 }  // namespace calc
