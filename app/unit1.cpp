@@ -38,8 +38,10 @@ TForm1::TForm1(shell::TApplication& application)
 
 void TForm1::Edit1Change(QObject*) {
   const QByteArray input = Edit1->Text().toLocal8Bit();
-  const std::optional<std::string> output = calc::EvaluateInput(
+  const std::optional<calc::NumberText> output = calc::EvaluateInput(
       std::string_view(input.constData(), static_cast<std::size_t>(input.size())), number_format_);
-  if (output)
-    Edit2->SetText(QString::fromLocal8Bit(output->data(), static_cast<qsizetype>(output->size())));
+  if (output) {
+    const std::string_view text = output->View();
+    Edit2->SetText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+  }
 }

@@ -92,7 +92,7 @@ void FormatWithSnprintf(benchmark::State& state, const Values& values) {
   for (auto _ : state) {
     for (const long double value : values.long_double) {
       benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", value));
-      benchmark::DoNotOptimize(std::string(text));
+      benchmark::DoNotOptimize(text);
     }
   }
   state.SetItemsProcessed(state.iterations() *
@@ -135,8 +135,8 @@ void EvaluateWithCLibrary(benchmark::State& state) {
           result = left / right;
           break;
       }
-      std::snprintf(text, sizeof text, "%.15Lg", result);
-      benchmark::DoNotOptimize(std::string(text));
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", result));
+      benchmark::DoNotOptimize(text);
     }
   }
   state.SetItemsProcessed(state.iterations() *

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     const auto output = calc::EvaluateInput(input, calc::LoadNumberFormat());
     const double evaluation_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     std::printf("%5d MB %11.0f ms %11.0f ms %11.1f ms %9.2fx  (output %s)\n", megabytes, bare_ms,
-                window_ms, evaluation_ms, window_ms / bare_ms, output ? output->c_str() : "none");
+                window_ms, evaluation_ms, window_ms / bare_ms,
+                output ? std::string(output->View()).c_str() : "none");
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "calc/eighteen_digits.h"
 
+#include "calc/extended.h"
+
 #include "calc/extended_arithmetic.h"
 #include "calc/extended_integer.h"
 #include "calc/power_of_ten.h"
@@ -12,7 +14,7 @@ constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
 }  // namespace
 
-EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
+EighteenDigits ToEighteenDigits(std::uint64_t significand, int binary_exponent) {
   // 19728 / 2^16 lies just below log10(2): the estimate is exact or one off,
   // and the checks below correct it either way.
   int exponent = ((binary_exponent * 19728) >> 16) + 1;
@@ -22,8 +24,9 @@ EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent) {
   const int scale = 18 - exponent;
   std::uint64_t digits = RoundToUnsigned(
       scale > -kUnitStepLimit && scale < kUnitStepLimit
-          ? ScaleByUnitPowerOfTen({false, binary_exponent - 63, magnitude.significand}, scale)
-          : ScaleByPowerOfTen(magnitude, scale));
+          ? ScaleByUnitPowerOfTen({false, binary_exponent - 63, significand}, scale)
+          : ScaleByPowerOfTen(
+                {static_cast<std::uint16_t>(binary_exponent + kExponentBias), significand}, scale));
   if (digits >= kTenTo18) {
     // digits / 10 rounded to an extended number, then to an integer. The
     // quotient lies below 2^60, so the extended one keeps at least 4

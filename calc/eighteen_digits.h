@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "calc/extended.h"
-
 namespace calc {
 
 // A normal magnitude as 0.d1d2...d18 * 10^exponent, d1 never 0.
@@ -13,10 +11,10 @@ struct EighteenDigits {
   int exponent;
 };
 
-// magnitude (normal, integer bit set, unbiased binary exponent
-// binary_exponent) scaled by 10^(18 - E) for its decimal exponent E as the
+// The normal magnitude significand * 2^(binary_exponent - 63) (integer bit
+// set, binary_exponent unbiased) scaled by 10^(18 - E) for its decimal exponent E as the
 // scaling of reading does it, then rounded to an integer: the 18 digits that
 // the 15 written are rounded from.
-EighteenDigits ToEighteenDigits(Extended magnitude, int binary_exponent);
+EighteenDigits ToEighteenDigits(std::uint64_t significand, int binary_exponent);
 
 }  // namespace calc

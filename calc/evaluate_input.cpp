@@ -48,7 +48,7 @@ Extended Calculate(char op, Extended left, Extended right) {
 
 }  // namespace
 
-std::optional<std::string> EvaluateInput(std::string_view text, NumberFormat format) {
+std::optional<NumberText> EvaluateInput(std::string_view text, NumberFormat format) {
   const std::size_t position = FindOperator(text);
   if (position == std::string_view::npos) return std::nullopt;
 

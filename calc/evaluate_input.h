@@ -2,10 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "calc/number_format.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -17,6 +17,6 @@ namespace calc {
 //
 // Raises EZeroDivide for x / 0 with x not 0, EInvalidOp for 0 / 0, and
 // EOverflow for a result beyond the extended range, before any output exists.
-std::optional<std::string> EvaluateInput(std::string_view text, NumberFormat format);
+std::optional<NumberText> EvaluateInput(std::string_view text, NumberFormat format);
 
 }  // namespace calc

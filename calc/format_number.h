@@ -1,10 +1,9 @@
 // Writing an extended number as the text of the output line.
 #pragma once
 
-#include <string>
-
 #include "calc/extended.h"
 #include "calc/number_format.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -13,7 +12,7 @@ namespace calc {
 // "1E20"); no plus sign, no trailing zeros, no thousands separators. The
 // digits come from an 18-digit string rounded half-up at its 16th digit.
 // Zero, -0 and every denormal are written "0"; infinities "INF" and "-INF";
-// NaNs "NAN". Defined for every bit pattern; at most 23 characters.
-std::string FormatNumber(Extended value, NumberFormat format);
+// NaNs "NAN". Defined for every bit pattern.
+NumberText FormatNumber(Extended value, NumberFormat format);
 
 }  // namespace calc

@@ -103,7 +103,7 @@ class Scanner {
 
 }  // namespace
 
-std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
+Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.TakeSign() == '-';
@@ -113,7 +113,7 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   scanner.TakeDigits(mantissa);
   std::int64_t fraction_digits = 0;
   if (scanner.Take(format.DecimalSeparator())) fraction_digits = scanner.TakeDigits(mantissa);
-  if (scanner.Position() == mantissa_start) return std::nullopt;
+  if (scanner.Position() == mantissa_start) return kDefaultNaN;
 
   std::int64_t exponent = 0;
   if (scanner.Take('E') || scanner.Take('e')) {
@@ -122,7 +122,7 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
     if (negative_exponent) exponent = -exponent;
   }
   scanner.SkipBlanks();
-  if (!scanner.AtEnd()) return std::nullopt;
+  if (!scanner.AtEnd()) return kDefaultNaN;
 
   // The usual case: the digits fit 64 bits and the scale is one table step.
   // The product or quotient of two such numbers stays far inside the normal
@@ -137,9 +137,9 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   // Infinity is what an overflow leaves; checking the mantissa as well
   // catches one that the scaling would turn into zero.
   const Extended digits = mantissa.Value();
-  if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
+  if (Classify(digits) == Encoding::kInfinity) return kDefaultNaN;
   const Extended magnitude = ScaleByPowerOfTen(digits, scale);
-  if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
+  if (Classify(magnitude) == Encoding::kInfinity) return kDefaultNaN;
   return negative ? Negate(magnitude) : magnitude;
 }
 

@@ -1,51 +1,11 @@
 #include "calc/power_of_ten.h"
 
-#include <array>
 #include <cassert>
-#include <cstddef>
 
 #include "calc/extended_arithmetic.h"
 
 namespace calc {
 namespace {
-
-// Each constant is 10^k rounded once to the nearest extended value, ties to
-// even, written as its two fields: the exponent field of 10^k is
-// 0x3FFF + floor(log2(10^k)).
-constexpr Extended kUnits[32] = {
-    {0x3FFF, 0x8000000000000000},  // 10^0
-    {0x4002, 0xA000000000000000},  // 10^1
-    {0x4005, 0xC800000000000000},  // 10^2
-    {0x4008, 0xFA00000000000000},  // 10^3
-    {0x400C, 0x9C40000000000000},  // 10^4
-    {0x400F, 0xC350000000000000},  // 10^5
-    {0x4012, 0xF424000000000000},  // 10^6
-    {0x4016, 0x9896800000000000},  // 10^7
-    {0x4019, 0xBEBC200000000000},  // 10^8
-    {0x401C, 0xEE6B280000000000},  // 10^9
-    {0x4020, 0x9502F90000000000},  // 10^10
-    {0x4023, 0xBA43B74000000000},  // 10^11
-    {0x4026, 0xE8D4A51000000000},  // 10^12
-    {0x402A, 0x9184E72A00000000},  // 10^13
-    {0x402D, 0xB5E620F480000000},  // 10^14
-    {0x4030, 0xE35FA931A0000000},  // 10^15
-    {0x4034, 0x8E1BC9BF04000000},  // 10^16
-    {0x4037, 0xB1A2BC2EC5000000},  // 10^17
-    {0x403A, 0xDE0B6B3A76400000},  // 10^18
-    {0x403E, 0x8AC7230489E80000},  // 10^19
-    {0x4041, 0xAD78EBC5AC620000},  // 10^20
-    {0x4044, 0xD8D726B7177A8000},  // 10^21
-    {0x4048, 0x878678326EAC9000},  // 10^22
-    {0x404B, 0xA968163F0A57B400},  // 10^23
-    {0x404E, 0xD3C21BCECCEDA100},  // 10^24
-    {0x4052, 0x84595161401484A0},  // 10^25
-    {0x4055, 0xA56FA5B99019A5C8},  // 10^26
-    {0x4058, 0xCECB8F27F4200F3A},  // 10^27
-    {0x405C, 0x813F3978F8940984},  // 10^28
-    {0x405F, 0xA18F07D736B90BE5},  // 10^29
-    {0x4062, 0xC9F2C9CD04674EDF},  // 10^30
-    {0x4065, 0xFC6F7C4045812296},  // 10^31
-};
 
 // 10^(32 j); the entry for j = 0 is never combined.
 constexpr Extended kThirtyTwos[16] = {
@@ -81,14 +41,6 @@ constexpr Extended kFiveHundredTwelves[10] = {
     {0x7BCA, 0xAE3511626ED559F0},  // 10^4608
 };
 
-template <std::size_t N>
-constexpr std::array<Divisor, N> DivisorsOf(const Extended (&powers)[N]) {
-  std::array<Divisor, N> divisors;
-  for (std::size_t i = 0; i < N; ++i) divisors[i] = Divisor(powers[i]);
-  return divisors;
-}
-
-constexpr auto kUnitDivisors = DivisorsOf(kUnits);
 constexpr auto kThirtyTwoDivisors = DivisorsOf(kThirtyTwos);
 constexpr auto kFiveHundredTwelveDivisors = DivisorsOf(kFiveHundredTwelves);
 
@@ -97,7 +49,7 @@ constexpr auto kFiveHundredTwelveDivisors = DivisorsOf(kFiveHundredTwelves);
 Extended PowerOfTen(int k) { return PowerOfTenDivisor(k).Value(); }
 
 Divisor PowerOfTenDivisor(int k) {
-  if (k < 32) return kUnitDivisors[k];
+  if (k < 32) return kUnitPowerOfTenDivisors[k];
   if (k < 512) return kThirtyTwoDivisors[k / 32];
   return kFiveHundredTwelveDivisors[k / 512];
 }
@@ -112,18 +64,10 @@ Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   const auto combine = [&](const Divisor& power) {
     magnitude = divide ? Divide(magnitude, power) : Multiply(magnitude, power.Value());
   };
-  combine(kUnitDivisors[a % 32]);
+  combine(kUnitPowerOfTenDivisors[a % 32]);
   if ((a / 32) % 16 != 0) combine(kThirtyTwoDivisors[(a / 32) % 16]);
   if (a / 512 != 0) combine(kFiveHundredTwelveDivisors[a / 512]);
   return magnitude;
-}
-
-Extended ScaleByUnitPowerOfTen(Unpacked magnitude, int exponent) {
-  assert(exponent > -kUnitStepLimit && exponent < kUnitStepLimit);
-  const Divisor& power = kUnitDivisors[exponent < 0 ? -exponent : exponent];
-  const Unpacked factor = Unpack(power.Value());
-  if (exponent >= 0) return MultiplyNormalised(magnitude.negative, magnitude, factor);
-  return DivideNormalised(magnitude.negative, magnitude, factor, power.Reciprocal());
 }
 
 }  // namespace calc

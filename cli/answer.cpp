@@ -20,9 +20,9 @@ Answer Error(const calc::Exception& error) {
 
 Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
   try {
-    std::optional<std::string> output = calc::EvaluateInput(line, format);
+    const std::optional<calc::NumberText> output = calc::EvaluateInput(line, format);
     if (!output) return {Answer::Kind::kNoExpression, {}};
-    return Result(std::move(*output));
+    return Result(std::string(output->View()));
   } catch (const calc::Exception& error) {
     return Error(error);
   }
@@ -41,7 +41,7 @@ Answer FormatAnswer(std::string_view line, calc::NumberFormat format) {
   if (auto* problem = std::get_if<std::string>(&bits)) {
     return {Answer::Kind::kError, std::move(*problem)};
   }
-  return Result(calc::FormatNumber(std::get<calc::Extended>(bits), format));
+  return Result(std::string(calc::FormatNumber(std::get<calc::Extended>(bits), format).View()));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Any other error escapes, and libFuzzer reports the uncaught exception.
   try {
-    const std::optional<std::string> output = calc::EvaluateInput(text, format);
+    const std::optional<calc::NumberText> output = calc::EvaluateInput(text, format);
     fuzz::Check(has_operator || !output, "a text without an operator changes nothing");
     if (output) {
       fuzz::Check(fuzz::IsWellFormedNumberText(*output, format.DecimalSeparator()) &&

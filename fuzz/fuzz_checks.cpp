@@ -55,7 +55,7 @@ bool IsNormal(calc::Extended x) {
 
 void CheckWritingIsStable(calc::Extended value, calc::NumberFormat format) {
   if (!IsNormal(value) || SeparatorIsAmbiguous(format.DecimalSeparator())) return;
-  const std::string text = calc::FormatNumber(value, format);
+  const calc::NumberText text = calc::FormatNumber(value, format);
   const std::optional<calc::Extended> read_back = calc::TryParseNumber(text, format);
   Check(read_back.has_value(), "a written text reads back");
   if (!IsNormal(*read_back)) return;

@@ -11,4 +11,6 @@ void PrintTo(const Extended& bits, std::ostream* out) {
   out->flags(flags);
 }
 
+void PrintTo(const NumberText& text, std::ostream* out) { *out << '"' << text.View() << '"'; }
+
 }  // namespace calc

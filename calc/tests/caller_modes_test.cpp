@@ -29,9 +29,10 @@ struct Outcome {
 
 Outcome RunCore(const std::string& text) {
   Outcome outcome{TryParseNumber(text, kPoint), "", ""};
-  if (outcome.read) outcome.written = FormatNumber(*outcome.read, kPoint);
+  if (outcome.read) outcome.written = FormatNumber(*outcome.read, kPoint).View();
   try {
-    outcome.evaluated = EvaluateInput(text, kPoint).value_or("unchanged");
+    const std::optional<NumberText> output = EvaluateInput(text, kPoint);
+    outcome.evaluated = output ? output->View() : "unchanged";
   } catch (const Exception& error) {
     outcome.evaluated = error.ClassName();
   }

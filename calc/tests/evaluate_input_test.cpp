@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/errors.h"
+#include "calc/tests/bit_patterns.h"
 
 namespace calc {
 namespace {
