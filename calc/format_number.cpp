@@ -74,8 +74,11 @@ Characters Drop(Characters characters, int count) { return characters >> (8 * co
 
 char First(Characters characters) { return static_cast<char>(characters & 0xFF); }
 
-void WriteDecimal(bool negative, const Decimal& decimal, char separator, NumberText& out) {
-  TextWriter text(out);
+// One text, written in place and returned as it stands, so that it is never
+// copied on its way out.
+NumberText WriteDecimal(bool negative, const Decimal& decimal, char separator) {
+  NumberText written;
+  TextWriter text(written);
   if (negative) text.Put('-');
   const Characters digits = decimal.digits.characters;
   const int count = decimal.digits.count;
@@ -103,6 +106,7 @@ void WriteDecimal(bool negative, const Decimal& decimal, char separator, NumberT
       text.Put(Drop(digits, exponent), count - exponent);
     }
   }
+  return written;
 }
 
 // The magnitude that the bits denote as a normalised significand and its
@@ -135,9 +139,7 @@ NumberText FormatNumber(Extended value, NumberFormat format) {
   }
   const std::optional<EighteenDigits> digits = EighteenDigitsOf(value);
   if (!digits) return kZero;
-  NumberText text;
-  WriteDecimal(negative, RoundToFifteenDigits(*digits), format.DecimalSeparator(), text);
-  return text;
+  return WriteDecimal(negative, RoundToFifteenDigits(*digits), format.DecimalSeparator());
 }
 
 }  // namespace calc
