@@ -11,8 +11,8 @@
 namespace cli {
 namespace {
 
-// By reference: one move of the text fewer for every line.
 Answer Result(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
+Answer Result(const calc::NumberText& text) { return {Answer::Kind::kResult, text}; }
 
 Answer Error(const calc::Exception& error) {
   return {Answer::Kind::kError, error.Message(), error.ClassName()};
@@ -22,7 +22,7 @@ Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
   try {
     const std::optional<calc::NumberText> output = calc::EvaluateInput(line, format);
     if (!output) return {Answer::Kind::kNoExpression, {}};
-    return Result(std::string(output->View()));
+    return Result(*output);
   } catch (const calc::Exception& error) {
     return Error(error);
   }
@@ -41,7 +41,7 @@ Answer FormatAnswer(std::string_view line, calc::NumberFormat format) {
   if (auto* problem = std::get_if<std::string>(&bits)) {
     return {Answer::Kind::kError, std::move(*problem)};
   }
-  return Result(std::string(calc::FormatNumber(std::get<calc::Extended>(bits), format).View()));
+  return Result(calc::FormatNumber(std::get<calc::Extended>(bits), format));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "calc/number_format.h"
+#include "calc/number_text.h"
 #include "cli/options.h"
 
 namespace cli {
@@ -17,10 +19,16 @@ struct Answer {
     kError,         // text: the message
   };
   Kind kind;
-  std::string text;
+  // A number's text stays in place, so that answering a line allocates
+  // nothing; other texts are strings.
+  std::variant<std::string, calc::NumberText> text;
   // The error's class name ("EZeroDivide"); null for a line that is not in
   // the bits form.
   const char* error_class = nullptr;
+
+  std::string_view Text() const {
+    return std::visit([](const auto& t) { return std::string_view(t); }, text);
+  }
 };
 
 Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format);

@@ -15,7 +15,7 @@ int AnswerArguments(const Options& options, int out_fd, int err_fd) {
   for (const std::string_view expression : options.expressions) {
     const Answer answer = AnswerTo(options.mode, expression, options.format);
     if (answer.kind == Answer::Kind::kResult) {
-      (out.Pending() += answer.text) += '\n';
+      (out.Pending() += answer.Text()) += '\n';
       out.WriteIfFull();
     } else {
       // Results before the report, so that a terminal shows them in order.

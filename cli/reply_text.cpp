@@ -6,7 +6,7 @@ void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
   switch (answer.kind) {
     case Answer::Kind::kResult:
       if (mode == Mode::kEvaluate) out += "= ";
-      out += answer.text;
+      out += answer.Text();
       break;
     case Answer::Kind::kNoExpression:
       out += "unchanged";
@@ -14,7 +14,7 @@ void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
     case Answer::Kind::kError:
       out += "error";
       if (answer.error_class != nullptr) (out += ' ') += answer.error_class;
-      (out += ": ") += answer.text;
+      (out += ": ") += answer.Text();
       break;
   }
   out += '\n';
@@ -22,7 +22,7 @@ void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
 
 void AppendArgumentError(std::string_view argument, const Answer& answer, std::string& out) {
   ((out += "duocalc-eval: ") += argument) += ": ";
-  out += answer.kind == Answer::Kind::kNoExpression ? "not an expression" : answer.text;
+  out += answer.kind == Answer::Kind::kNoExpression ? "not an expression" : answer.Text();
   out += '\n';
 }
 
