@@ -1,8 +1,11 @@
 // Decimal digits as characters held in integers, so that writing a number
 // makes them without a division per digit and stores them a word at a time.
+// Inline: writing takes them for every number.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/extended_rounding.h"
 
@@ -16,6 +19,30 @@ using Characters = UInt128;
 inline constexpr Characters kZeroCharacters =
     (Characters{0x3030303030303030} << 64) | 0x3030303030303030;
 
+// The eight digits of a value below 10^8, leading zeros included, as the
+// digits' values (not yet characters) in bytes 0 to 7. Each step splits
+// every lane of the word in two at once: into halves of four digits, then
+// quarters of two, then single digits, each division by 100 or 10 done as a
+// multiplication that is exact for the lane's range (below 10^4 and below
+// 100) and cannot carry into the next lane.
+inline std::uint64_t EightDigitValues(std::uint32_t value) {
+  const std::uint64_t halves = value / 10'000 | std::uint64_t{value % 10'000} << 32;
+  const std::uint64_t hundreds = (halves * 5243 >> 19) & 0x0000007F'0000007F;
+  const std::uint64_t quarters = hundreds | (halves - 100 * hundreds) << 16;
+  const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F000F'000F000F;
+  return tens | (quarters - 10 * tens) << 8;
+}
+
+// The number of trailing zero digits in a word of digit values: the last
+// digit sits in the highest byte.
+inline int TrailingZeroDigits(std::uint64_t values) { return std::countl_zero(values) / 8; }
+
+// Eight characters to text[0..7] in their order.
+inline void StoreWord(std::uint64_t word, char* text) {
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::memcpy(text, &word, sizeof word);
+}
+
 // The 15 digits of a value from 10^14 up to 10^15, in places 0 to 14 (place
 // 15 holds a "0"), and how many of them are left once trailing zeros are
 // dropped.
@@ -23,9 +50,20 @@ struct FifteenDigits {
   Characters characters;
   int count;
 };
-FifteenDigits ToFifteenDigits(std::uint64_t value);
+
+inline FifteenDigits ToFifteenDigits(std::uint64_t value) {
+  // The first word's byte 0 is the leading zero of a seven-digit value.
+  const std::uint64_t first = EightDigitValues(static_cast<std::uint32_t>(value / 100'000'000));
+  const std::uint64_t last = EightDigitValues(static_cast<std::uint32_t>(value % 100'000'000));
+  const int zeros = last == 0 ? 8 + TrailingZeroDigits(first) : TrailingZeroDigits(last);
+  const Characters values = (Characters{last} << 56) | (first >> 8);
+  return {values | kZeroCharacters, 15 - zeros};
+}
 
 // Writes the 16 characters to text[0..15] in their order.
-void StoreCharacters(Characters characters, char* text);
+inline void StoreCharacters(Characters characters, char* text) {
+  StoreWord(static_cast<std::uint64_t>(characters), text);
+  StoreWord(static_cast<std::uint64_t>(characters >> 64), text + 8);
+}
 
 }  // namespace calc
