@@ -2,6 +2,7 @@
 //   duocalc_core_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -160,16 +161,27 @@ void EvaluateManyOperators(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 
-BENCHMARK_CAPTURE(ParseWithCore, everyday, kEverydayOperands);
-BENCHMARK_CAPTURE(ParseWithStrtold, everyday, kEverydayOperands);
-BENCHMARK_CAPTURE(ParseWithCore, twenty_digits, kTwentyDigitOperands);
-BENCHMARK_CAPTURE(ParseWithStrtold, twenty_digits, kTwentyDigitOperands);
-BENCHMARK_CAPTURE(FormatWithCore, everyday, ValuesOf(kEverydayOperands));
-BENCHMARK_CAPTURE(FormatWithSnprintf, everyday, ValuesOf(kEverydayOperands));
-BENCHMARK_CAPTURE(FormatWithCore, random_normal, RandomNormalValues());
-BENCHMARK_CAPTURE(FormatWithSnprintf, random_normal, RandomNormalValues());
-BENCHMARK(EvaluateWithCore);
-BENCHMARK(EvaluateWithCLibrary);
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
+// Each side of a comparison runs nine times, the repetitions of all of them
+// interleaved in a random order (see main), and counts by its fastest run:
+// on a busy machine that is the run least disturbed, for both sides alike.
+void Compared(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Repetitions(9)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly();
+}
+
+BENCHMARK_CAPTURE(ParseWithCore, everyday, kEverydayOperands)->Apply(Compared);
+BENCHMARK_CAPTURE(ParseWithStrtold, everyday, kEverydayOperands)->Apply(Compared);
+BENCHMARK_CAPTURE(ParseWithCore, twenty_digits, kTwentyDigitOperands)->Apply(Compared);
+BENCHMARK_CAPTURE(ParseWithStrtold, twenty_digits, kTwentyDigitOperands)->Apply(Compared);
+BENCHMARK_CAPTURE(FormatWithCore, everyday, ValuesOf(kEverydayOperands))->Apply(Compared);
+BENCHMARK_CAPTURE(FormatWithSnprintf, everyday, ValuesOf(kEverydayOperands))->Apply(Compared);
+BENCHMARK_CAPTURE(FormatWithCore, random_normal, RandomNormalValues())->Apply(Compared);
+BENCHMARK_CAPTURE(FormatWithSnprintf, random_normal, RandomNormalValues())->Apply(Compared);
+BENCHMARK(EvaluateWithCore)->Apply(Compared);
+BENCHMARK(EvaluateWithCLibrary)->Apply(Compared);
 BENCHMARK(EvaluateHugeOperand)
     ->Arg(1 << 20)
     ->Arg(10 << 20)
@@ -183,8 +195,13 @@ int main(int argc, char** argv) {
   // Both sides run in the same floating-point state, the default one with no
   // exception flag set: the C library's timings can depend on it.
   std::fesetenv(FE_DFL_ENV);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Repetitions interleaved, unless the command line says otherwise.
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.insert(arguments.begin() + 1, interleaving);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
   bench::RatioReporter reporter({
       {"ParseWithCore/everyday", "ParseWithStrtold/everyday"},
       {"ParseWithCore/twenty_digits", "ParseWithStrtold/twenty_digits"},

@@ -7,10 +7,25 @@ namespace bench {
 RatioReporter::RatioReporter(std::vector<Comparison> comparisons)
     : comparisons_(std::move(comparisons)) {}
 
+namespace {
+
+// The name without the count of repetitions: "ParseWithCore/everyday".
+std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
+  benchmark::BenchmarkName name = run.run_name;
+  name.repetitions.clear();
+  return name.str();
+}
+
+}  // namespace
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-      nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    if (run.error_occurred) continue;
+    // A benchmark's fastest repetition where it has one, else its only run.
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+      nanoseconds_[NameOf(run)] = run.GetAdjustedRealTime();
+    } else if (run.run_type == Run::RT_Iteration) {
+      nanoseconds_.try_emplace(NameOf(run), run.GetAdjustedRealTime());
     }
   }
   ConsoleReporter::ReportRuns(runs);

@@ -16,7 +16,8 @@ struct Comparison {
 
 // The console report, then a table with a row for each comparison whose two
 // benchmarks both ran: candidate, baseline and the speed-up "N.NNx", the
-// baseline's time over the candidate's.
+// baseline's time over the candidate's. A benchmark with a "min" statistic
+// over its repetitions counts by that, others by their one run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit RatioReporter(std::vector<Comparison> comparisons);
