@@ -16,9 +16,10 @@ class NumberText {
   static constexpr std::size_t kMaxLength = 23;
 
   constexpr NumberText() = default;
-  // A text fixed in advance, such as "NAN"; kMaxLength characters at most.
-  constexpr explicit NumberText(std::string_view text)
+  // A text fixed when compiling, such as "NAN".
+  consteval explicit NumberText(std::string_view text)
       : length_(static_cast<std::uint8_t>(text.size())) {
+    if (text.size() > kMaxLength) throw "a number's text is at most 23 characters long";
     for (std::size_t i = 0; i < text.size(); ++i) characters_[i] = text[i];
   }
 
