@@ -121,39 +121,78 @@ Extended Multiply(Extended a, Extended b) {
   return MultiplyNormalised(negative, Unpack(a), Unpack(b));
 }
 
-Extended Divide(Extended a, const Divisor& divisor) {
-  const Extended b = divisor.Value();
-  const bool negative = IsNegative(a) != IsNegative(b);
-  if (!BothNormal(a, b)) {
-    const Encoding a_kind = Classify(a);
-    const Encoding b_kind = Classify(b);
-    if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
-    if (a_kind == Encoding::kInfinity) {
-      return b_kind == Encoding::kInfinity ? kDefaultNaN : Infinity(negative);
-    }
-    if (b_kind == Encoding::kInfinity) return Zero(negative);
-    if (b_kind == Encoding::kZero) {
-      return a_kind == Encoding::kZero ? kDefaultNaN : Infinity(negative);
-    }
-    if (a_kind == Encoding::kZero) return Zero(negative);
-  }
+namespace {
 
-  return DivideNormalised(negative, Normalised(Unpack(a)), Normalised(Unpack(b)),
-                          divisor.Reciprocal());
+// a / b where one of the two is not a normal number, or nothing where both
+// are.
+std::optional<Extended> SpecialQuotient(Extended a, Extended b) {
+  if (BothNormal(a, b)) return std::nullopt;
+  const bool negative = IsNegative(a) != IsNegative(b);
+  const Encoding a_kind = Classify(a);
+  const Encoding b_kind = Classify(b);
+  if (const auto special = SpecialOperandResult(a, a_kind, b, b_kind)) return *special;
+  if (a_kind == Encoding::kInfinity) {
+    return b_kind == Encoding::kInfinity ? kDefaultNaN : Infinity(negative);
+  }
+  if (b_kind == Encoding::kInfinity) return Zero(negative);
+  if (b_kind == Encoding::kZero) {
+    return a_kind == Encoding::kZero ? kDefaultNaN : Infinity(negative);
+  }
+  if (a_kind == Encoding::kZero) return Zero(negative);
+  return std::nullopt;  // denormals: normalised below
 }
 
-Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal) {
-  // The dividend shifted so that the quotient has exactly 64 bits; the
-  // remainder gives the half bit and whether anything lies below it.
+// The dividend shifted so that the quotient of the significands has exactly
+// 64 bits, and so that its high word lies below the divisor.
+struct ShiftedDividend {
+  UInt128 dividend;
+  int shift;
+};
+
+ShiftedDividend Shifted(Unpacked x, Unpacked y) {
   const int shift = x.significand < y.significand ? 64 : 63;
-  const UInt128 dividend = UInt128{x.significand} << shift;
-  const auto [quotient, remainder] = DivideByReciprocal(dividend, y.significand, reciprocal);
+  return {UInt128{x.significand} << shift, shift};
+}
+
+// The quotient rounded, from the integer quotient and remainder of the
+// shifted significands: the remainder gives the half bit and whether
+// anything lies below it.
+Extended RoundedQuotient(bool negative, Unpacked x, Unpacked y, int shift,
+                         QuotientAndRemainder division) {
+  const auto [quotient, remainder] = division;
   // remainder / d against one half, as remainder against d - remainder.
   const std::uint64_t rest = y.significand - remainder;
   const bool half = remainder >= rest;
   const bool below_half = half ? remainder != rest : remainder != 0;
   const UInt128 magnitude = (UInt128{quotient} << 64) | (UInt128{half} << 63) | UInt128{below_half};
   return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
+}
+
+}  // namespace
+
+Extended Divide(Extended a, const Divisor& divisor) {
+  const Extended b = divisor.Value();
+  if (const std::optional<Extended> special = SpecialQuotient(a, b)) return *special;
+  return DivideNormalised(IsNegative(a) != IsNegative(b), Normalised(Unpack(a)),
+                          Normalised(Unpack(b)), divisor.Reciprocal());
+}
+
+Extended Divide(Extended a, Extended b) {
+  if (const std::optional<Extended> special = SpecialQuotient(a, b)) return *special;
+  const Unpacked x = Normalised(Unpack(a));
+  const Unpacked y = Normalised(Unpack(b));
+  // For a divisor used once, one 128-by-64 division costs less than working
+  // out its reciprocal, which takes a division of its own.
+  const auto [dividend, shift] = Shifted(x, y);
+  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+  const auto remainder = static_cast<std::uint64_t>(dividend) - quotient * y.significand;
+  return RoundedQuotient(IsNegative(a) != IsNegative(b), x, y, shift, {quotient, remainder});
+}
+
+Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal) {
+  const auto [dividend, shift] = Shifted(x, y);
+  return RoundedQuotient(negative, x, y, shift,
+                         DivideByReciprocal(dividend, y.significand, reciprocal));
 }
 
 std::partial_ordering Compare(Extended a, Extended b) {

@@ -53,7 +53,7 @@ class Divisor {
 };
 
 Extended Divide(Extended a, const Divisor& b);
-inline Extended Divide(Extended a, Extended b) { return Divide(a, Divisor(b)); }
+Extended Divide(Extended a, Extended b);
 
 // The rounded product and quotient of two normal magnitudes, each with its
 // integer bit set: what Multiply and Divide compute once the special operands
