@@ -1,7 +1,6 @@
 #include "calc/eighteen_digits.h"
 
 #include "calc/extended.h"
-
 #include "calc/extended_arithmetic.h"
 #include "calc/extended_integer.h"
 #include "calc/power_of_ten.h"

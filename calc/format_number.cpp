@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <string_view>
 
 #include "calc/digit_characters.h"
 #include "calc/eighteen_digits.h"
