@@ -31,6 +31,13 @@ inline Unpacked Unpack(Extended x) {
   return {IsNegative(x), field + kLowestExponent - 1, x.significand};
 }
 
+// A value with its integer bit set and an exponent in the normal range,
+// exactly as it stands.
+inline Extended PackNormal(Unpacked x) {
+  const int field = x.exponent + (kSignificandBits - 1) + kExponentBias;
+  return {static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field), x.significand};
+}
+
 // value >> shift, with a 1 in the lowest bit when any bit set was shifted out.
 inline UInt128 ShiftRightJamming(UInt128 value, int shift) {
   if (shift <= 0) return value;

@@ -87,6 +87,8 @@ inline constexpr auto kUnitPowerOfTenDivisors = DivisorsOf(kUnitPowersOfTen);
 // magnitude's.
 inline Extended ScaleByUnitPowerOfTen(Unpacked magnitude, int exponent) {
   assert(exponent > -kUnitStepLimit && exponent < kUnitStepLimit);
+  // P(0) is 1: whole numbers are read without a rounding step.
+  if (exponent == 0) return PackNormal(magnitude);
   const Divisor& power = kUnitPowerOfTenDivisors[exponent < 0 ? -exponent : exponent];
   const Unpacked factor = Unpack(power.Value());
   if (exponent >= 0) return MultiplyNormalised(magnitude.negative, magnitude, factor);
