@@ -58,9 +58,14 @@ const EvaluationCase kEvaluationCases[] = {
 };
 
 TEST(EvaluateInputTest, ChoosesTheOperatorAndWritesTheResult) {
+  // Leading blanks change no outcome; they make a line long enough to be
+  // searched the way long lines are.
+  const std::string blanks(40, ' ');
   for (const EvaluationCase& c : kEvaluationCases) {
-    EXPECT_EQ(EvaluateInput(c.input, c.format), c.expected)
-        << "'" << c.input << "' with '" << c.format.DecimalSeparator() << "'";
+    for (const std::string& input : {c.input, blanks + c.input}) {
+      EXPECT_EQ(EvaluateInput(input, c.format), c.expected)
+          << "'" << input << "' with '" << c.format.DecimalSeparator() << "'";
+    }
   }
 }
 
