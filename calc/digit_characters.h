@@ -51,10 +51,11 @@ struct FifteenDigits {
   int count;
 };
 
-inline FifteenDigits ToFifteenDigits(std::uint64_t value) {
+// The value is given as its first seven digits and its last eight.
+inline FifteenDigits ToFifteenDigits(std::uint32_t first_seven, std::uint32_t last_eight) {
   // The first word's byte 0 is the leading zero of a seven-digit value.
-  const std::uint64_t first = EightDigitValues(static_cast<std::uint32_t>(value / 100'000'000));
-  const std::uint64_t last = EightDigitValues(static_cast<std::uint32_t>(value % 100'000'000));
+  const std::uint64_t first = EightDigitValues(first_seven);
+  const std::uint64_t last = EightDigitValues(last_eight);
   const int zeros = last == 0 ? 8 + TrailingZeroDigits(first) : TrailingZeroDigits(last);
   const Characters values = (Characters{last} << 56) | (first >> 8);
   return {values | kZeroCharacters, 15 - zeros};

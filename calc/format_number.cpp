@@ -13,8 +13,10 @@
 namespace calc {
 namespace {
 
-constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
-constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+constexpr std::uint32_t kTenTo6 = 1'000'000;
+constexpr std::uint32_t kTenTo7 = 10'000'000;
+constexpr std::uint32_t kTenTo8 = 100'000'000;
+constexpr std::uint64_t kTenTo11 = 100'000'000'000;
 
 // Scientific notation is used for decimal exponents outside this range, the
 // exponent E being such that the magnitude is 0.d1d2... * 10^E.
@@ -29,14 +31,22 @@ struct Decimal {
 
 // Half-up on the 16th digit of the 18-digit string, not on the exact value:
 // that digit is 5 or more where the three dropped digits are 500 or more.
+// The first seven digits and the next eight are both divided out of the 18
+// at once, rather than one after the other; rounding up then carries from
+// the eight into the seven.
 Decimal RoundToFifteenDigits(EighteenDigits value) {
-  std::uint64_t kept = value.digits / 1000;
+  const std::uint64_t kept = value.digits / 1000;
+  auto first = static_cast<std::uint32_t>(value.digits / kTenTo11);
+  auto last = static_cast<std::uint32_t>(kept - std::uint64_t{first} * kTenTo8);
   int exponent = value.exponent;
-  if (value.digits - kept * 1000 >= 500 && ++kept == kTenTo15) {
-    kept = kTenTo14;
-    ++exponent;
+  if (value.digits - kept * 1000 >= 500 && ++last == kTenTo8) {
+    last = 0;
+    if (++first == kTenTo7) {
+      first = kTenTo6;
+      ++exponent;
+    }
   }
-  return {ToFifteenDigits(kept), exponent};
+  return {ToFifteenDigits(first, last), exponent};
 }
 
 }  // namespace

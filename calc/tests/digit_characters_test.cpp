@@ -25,7 +25,8 @@ void ExpectDigitsOf(std::uint64_t value) {
   const std::string text(expected, sizeof expected);
   const auto significant = static_cast<int>(text.substr(0, 15).find_last_not_of('0')) + 1;
 
-  const FifteenDigits digits = ToFifteenDigits(value);
+  const FifteenDigits digits = ToFifteenDigits(static_cast<std::uint32_t>(value / 100'000'000),
+                                               static_cast<std::uint32_t>(value % 100'000'000));
   EXPECT_EQ(TextOf(digits.characters), text) << value;
   EXPECT_EQ(digits.count, significant) << value;
 }
