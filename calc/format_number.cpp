@@ -1,5 +1,6 @@
 #include "calc/format_number.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -118,6 +119,38 @@ NumberText WriteDecimal(bool negative, const Decimal& decimal, char separator) {
   return written;
 }
 
+// 10^0 to 10^15.
+constexpr auto kIntegerPowersOfTen = [] {
+  std::array<std::uint64_t, 16> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The digits of a whole number from 1 up to 10^15, the commonest results of
+// all, straight from its integer. They are exact, and exact digits are what
+// the scaling of the general path would give: the two ways agree bit for bit.
+std::optional<Decimal> WholeNumberDecimal(Extended value) {
+  const int exponent = ExponentField(value) - kExponentBias;  // of the integer bit
+  constexpr int kBitsBelowTenTo15 = 50;
+  if (exponent < 0 || exponent >= kBitsBelowTenTo15 || (value.significand & kIntegerBit) == 0) {
+    return std::nullopt;
+  }
+  if (value.significand << (exponent + 1) != 0) return std::nullopt;  // a fraction
+  const std::uint64_t integer = value.significand >> (63 - exponent);
+  if (integer >= kIntegerPowersOfTen[15]) return std::nullopt;
+  // 1233 / 2^12 lies just above log10(2): the estimate is exact or one low.
+  int digits = (64 - std::countl_zero(integer)) * 1233 >> 12;
+  if (integer >= kIntegerPowersOfTen[digits]) ++digits;
+  const std::uint64_t fifteen = integer * kIntegerPowersOfTen[15 - digits];
+  return Decimal{ToFifteenDigits(static_cast<std::uint32_t>(fifteen / kTenTo8),
+                                 static_cast<std::uint32_t>(fifteen % kTenTo8)),
+                 digits};
+}
+
 // The magnitude that the bits denote as a normalised significand and its
 // unbiased binary exponent, or nothing where it is zero or lies in the
 // denormal range. Unnormals (integer bit clear, exponent not zero) arise from
@@ -145,6 +178,9 @@ NumberText FormatNumber(Extended value, NumberFormat format) {
     // A pattern with the integer bit clear counts as an infinity here.
     if (IsNaN(Classify(value))) return kNaN;
     return negative ? kNegativeInfinity : kInfinity;
+  }
+  if (const std::optional<Decimal> whole = WholeNumberDecimal(value)) {
+    return WriteDecimal(negative, *whole, format.DecimalSeparator());
   }
   const std::optional<EighteenDigits> digits = EighteenDigitsOf(value);
   if (!digits) return kZero;
