@@ -134,9 +134,10 @@ constexpr auto kIntegerPowersOfTen = [] {
 // all, straight from its integer. They are exact, and exact digits are what
 // the scaling of the general path would give: the two ways agree bit for bit.
 std::optional<Decimal> WholeNumberDecimal(Extended value) {
+  // 10^15 lies below 2^50, so only integer bits up to 2^49 can hold one.
+  constexpr int kWholeNumberBits = 50;
   const int exponent = ExponentField(value) - kExponentBias;  // of the integer bit
-  constexpr int kBitsBelowTenTo15 = 50;
-  if (exponent < 0 || exponent >= kBitsBelowTenTo15 || (value.significand & kIntegerBit) == 0) {
+  if (exponent < 0 || exponent >= kWholeNumberBits || (value.significand & kIntegerBit) == 0) {
     return std::nullopt;
   }
   if (value.significand << (exponent + 1) != 0) return std::nullopt;  // a fraction
