@@ -143,7 +143,7 @@ std::optional<Decimal> WholeNumberDecimal(Extended value) {
   if (value.significand << (exponent + 1) != 0) return std::nullopt;  // a fraction
   const std::uint64_t integer = value.significand >> (63 - exponent);
   if (integer >= kIntegerPowersOfTen[15]) return std::nullopt;
-  // 1233 / 2^12 lies just above log10(2): the estimate is exact or one low.
+  // 1233 / 2^12 lies just below log10(2): the estimate is exact or one low.
   int digits = (64 - std::countl_zero(integer)) * 1233 >> 12;
   if (integer >= kIntegerPowersOfTen[digits]) ++digits;
   const std::uint64_t fifteen = integer * kIntegerPowersOfTen[15 - digits];

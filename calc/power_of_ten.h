@@ -87,7 +87,8 @@ inline constexpr auto kUnitPowerOfTenDivisors = DivisorsOf(kUnitPowersOfTen);
 // magnitude's.
 inline Extended ScaleByUnitPowerOfTen(Unpacked magnitude, int exponent) {
   assert(exponent > -kUnitStepLimit && exponent < kUnitStepLimit);
-  // P(0) is 1: whole numbers are read without a rounding step.
+  // P(0) is 1, so the magnitude is the result as it stands: a whole number
+  // being read takes no rounding step.
   if (exponent == 0) return PackNormal(magnitude);
   const Divisor& power = kUnitPowerOfTenDivisors[exponent < 0 ? -exponent : exponent];
   const Unpacked factor = Unpack(power.Value());
