@@ -14,25 +14,19 @@ namespace {
 Answer Result(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
 Answer Result(const calc::NumberText& text) { return {Answer::Kind::kResult, text}; }
 
-Answer Error(const calc::Exception& error) {
-  return {Answer::Kind::kError, error.Message(), error.ClassName()};
-}
-
 Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
-  try {
-    const std::optional<calc::NumberText> output = calc::EvaluateInput(line, format);
-    if (!output) return {Answer::Kind::kNoExpression, {}};
-    return Result(*output);
-  } catch (const calc::Exception& error) {
-    return Error(error);
-  }
+  Answer answer;
+  Evaluate(
+      line, format, [&answer](const calc::NumberText& result) { answer = Result(result); },
+      [&answer](Answer&& other) { answer = std::move(other); });
+  return answer;
 }
 
 Answer ParseAnswer(std::string_view line, calc::NumberFormat format) {
   try {
     return Result(WriteBitsText(calc::ParseNumber(line, format)));
   } catch (const calc::EConvertError& error) {
-    return Error(error);
+    return FaultAnswer(error);
   }
 }
 
@@ -45,6 +39,10 @@ Answer FormatAnswer(std::string_view line, calc::NumberFormat format) {
 }
 
 }  // namespace
+
+Answer FaultAnswer(const calc::Exception& error) {
+  return {Answer::Kind::kError, error.Message(), error.ClassName()};
+}
 
 Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format) {
   switch (mode) {
