@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/everyday_inputs.h"
 #include "bench/ratio_reporter.h"
 #include "calc/evaluate_input.h"
 #include "calc/extended.h"
@@ -23,12 +24,12 @@ namespace {
 
 constexpr calc::NumberFormat kPoint('.');
 
-const std::vector<std::string> kEverydayOperands = {"12.5", "0.1", "123456.789", "1e-5", "-42"};
+using bench::kEverydayExpressions;
+using bench::kEverydayOperands;
+
 const std::vector<std::string> kTwentyDigitOperands = {
     "12345678901234567890", "0.98765432109876543210", "31415926535897932384e-19",
     "-27182818284590452353.6", "16180339887498948482e5"};
-const std::vector<std::string> kEverydayExpressions = {
-    "12.5*4", "0.1+0.2", "100/7", "123456.789-0.001", "-42*-1.5", "1e-5*3", "2.5/0.5", "99+1"};
 
 // The same normal numbers for both sides: as the core's value type and as
 // long double, whose significand holds every extended one.

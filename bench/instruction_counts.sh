@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Instructions that the core takes for one operation on the everyday inputs,
+# counted by callgrind: steadier than times on a shared machine. The core has
+# no floating-point code, so valgrind's 64-bit handling of x87 arithmetic does
+# not come into it. Two loop lengths are counted and the difference divided by
+# the operations between them, so that start-up and setup cancel out.
+# Usage: bench/instruction_counts.sh BUILD-DIR
+set -euo pipefail
+
+loop=$1/bench/duocalc_instruction_loop
+command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 1; }
+
+short=1000
+long=11000
+# Prints "OPERATIONS-PER-ROUND INSTRUCTIONS" for one run of the loop.
+count() {
+  local log operations
+  log=$(mktemp)
+  operations=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" \
+    "$loop" "$1" "$2" | cut -d' ' -f1)
+  echo "$operations $(awk '/Collected/ { print $4 }' "$log")"
+  rm -f "$log"
+}
+
+for mode in read write evaluate; do
+  read -r operations short_count < <(count "$mode" "$short")
+  read -r _ long_count < <(count "$mode" "$long")
+  awk -v mode="$mode" -v s="$short_count" -v l="$long_count" -v n="$operations" \
+    -v rounds=$((long - short)) \
+    'BEGIN { printf "%-8s %.0f instructions an operation\n", mode, (l - s) / (rounds * n) }'
+done
