@@ -5,7 +5,10 @@ namespace cli {
 void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
   switch (answer.kind) {
     case Answer::Kind::kResult:
-      if (mode == Mode::kEvaluate) out += "= ";
+      if (mode == Mode::kEvaluate) {
+        AppendResultLine(std::get<calc::NumberText>(answer.text), out);
+        return;
+      }
       out += answer.Text();
       break;
     case Answer::Kind::kNoExpression:

@@ -52,6 +52,16 @@ TEST(AnswerTest, RepliesAsTheContractSays) {
   }
 }
 
+// A line's answer, once built, is printed as the line's reply is.
+TEST(AnswerTest, AnAnswerRepliesAsItsLineDoes) {
+  for (const ReplyCase& c : kReplyCases) {
+    const calc::NumberFormat format(c.separator);
+    std::string reply;
+    AppendReplyLine(c.mode, AnswerTo(c.mode, c.line, format), reply);
+    EXPECT_EQ(reply, c.expected + "\n") << "'" << c.line << "' with '" << c.separator << "'";
+  }
+}
+
 TEST(AnswerTest, FormatModeExplainsALineNotInTheForm) {
   const std::string reply = ReplyTo(Mode::kFormat, "1.5", calc::NumberFormat());
   EXPECT_EQ(reply.rfind("error: ", 0), 0u) << reply;
