@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "app/form1_layout.h"
-#include "app/shell/result_notice.h"
 #include "calc/evaluate_input.h"
 
 TForm1* Form1 = nullptr;
@@ -18,20 +17,19 @@ TForm1::TForm1(shell::TApplication& application)
       Edit2(new shell::TEdit(this, *this)),
       Panel1(new shell::TPanel(this)),
       Panel2(new shell::TPanel(this)),
-      number_format_(calc::LoadNumberFormat()) {
+      number_format_(calc::LoadNumberFormat()),
+      result_notice_(*this) {
   Place(*Edit1, "Edit1");
   Place(*Edit2, "Edit2");
   Panel1->SetCaption(QString::fromUtf8(Place(*Panel1, "Panel1").caption));
   Panel2->SetCaption(QString::fromUtf8(Place(*Panel2, "Panel2").caption));
   ApplyTabOrder();
 
-  // A screen reader announces each line by its header, and each new result
-  // wherever the focus is.
+  // A screen reader announces each line by its header.
   Edit1->setAccessibleName(Panel1->Caption());
   Edit2->setAccessibleName(Panel2->Caption());
   Panel1->setBuddy(Edit1);
   Panel2->setBuddy(Edit2);
-  new shell::ResultNotice(*this, *Edit2);
   Edit1->OnChange = [this](QObject* sender) { Edit1Change(sender); };
   application.OnLocaleChange = [this] { number_format_ = calc::LoadNumberFormat(); };
 }
@@ -42,6 +40,9 @@ void TForm1::Edit1Change(QObject*) {
       std::string_view(input.constData(), static_cast<std::size_t>(input.size())), number_format_);
   if (output) {
     const std::string_view text = output->View();
-    Edit2->SetText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+    const QString result = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    Edit2->SetText(result);
+    // Announced even when equal to the result shown, which raises no change.
+    result_notice_.Announce(result);
   }
 }

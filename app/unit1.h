@@ -1,6 +1,7 @@
 // The calculator's window: the input line, the output line and their headers.
 #pragma once
 
+#include "app/shell/result_notice.h"
 #include "app/shell/tapplication.h"
 #include "app/shell/tedit.h"
 #include "app/shell/tform.h"
@@ -16,14 +17,16 @@ class TForm1 : public shell::TForm {
   shell::TPanel* Panel1;  // "Input"
   shell::TPanel* Panel2;  // "Output"
 
-  // Evaluates the input line into the output line; a text that is no
-  // expression leaves the output as it is. Arithmetic faults leave it.
+  // Evaluates the input line into the output line and announces the result;
+  // a text that is no expression leaves the output as it is, unannounced.
+  // Arithmetic faults leave it.
   void Edit1Change(QObject* sender);
 
  private:
   // The user's separator, loaded with the window and again whenever the
   // application reports a locale change; it applies from the next change.
   calc::NumberFormat number_format_;
+  shell::ResultNotice result_notice_;
 };
 
 // The one window; the application object owns it.

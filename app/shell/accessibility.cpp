@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "app/shell/accessible_line.h"
 #include "app/shell/result_notice.h"
+#include "app/shell/tedit.h"
 #include "app/shell/tform.h"
 
 namespace shell {
@@ -43,8 +45,9 @@ QAccessibleInterface* ShellInterface(const QString&, QObject* object) {
   if (auto* form = dynamic_cast<TForm*>(object); form && form->isWindow()) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
-  if (auto* notice = dynamic_cast<ResultNotice*>(object)) {
-    return new QAccessibleWidget(notice, QAccessible::Notification);
+  if (auto* line = dynamic_cast<TEdit*>(object)) return new AccessibleLine(*line);
+  if (auto* notification = dynamic_cast<ResultNotification*>(object)) {
+    return new QAccessibleWidget(notification, QAccessible::Notification);
   }
   // The program's boxes show the stop icon, which says "error".
   if (auto* icon = qobject_cast<QLabel*>(object); icon && IsMessageBoxIcon(*icon)) {

@@ -1,24 +1,39 @@
-// A notification that tells assistive technology each new text of a line.
+// Tells assistive technology each result, wherever the focus is.
 #pragma once
 
-#include <QLineEdit>
+#include <QLabel>
+#include <QString>
 #include <QWidget>
 
 namespace shell {
 
-// Screen readers speak a notification when it shows, wherever the focus is,
-// but keep silent about text that changes in a control without the focus.
-// The notice is named with the line's new text and reported as shown at each
-// change the user did not type into the line; it stays hidden and paints
-// nothing.
-class ResultNotice : public QWidget {
+// Screen readers keep silent about text that changes in a line without the
+// focus, so each result is announced on its own: every one, even a result
+// equal to the one shown, so that the user hears that the input was taken.
+class ResultNotice {
  public:
-  ResultNotice(QWidget& parent, const QLineEdit& line);
+  // The announcements come from window, which must outlive the notice.
+  explicit ResultNotice(QWidget& window);
+
+  void Announce(const QString& result);
 
  private:
-  void Announce(const QString& text);
+  QWidget& source_;
+};
 
-  const QLineEdit& line_;
+// Where Qt cannot announce (before 6.8), a notification that a screen reader
+// speaks when it is reported shown, wherever the focus is. Its one label holds
+// the result: the text that the screen reader speaks after the role and shows
+// on a braille display. A label counts only while it is showing, so the
+// notification is shown, but takes no room, no focus and paints nothing.
+class ResultNotification : public QWidget {
+ public:
+  explicit ResultNotification(QWidget& parent);
+
+  void Show(const QString& result);
+
+ private:
+  QLabel* text_;
 };
 
 }  // namespace shell

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The real duocalc driven the way a screen reader drives it, over the AT-SPI
 # bus of its own D-Bus session, on X11 (Xvfb) or on Wayland (weston's headless
-# backend, which has no input devices): atspi_client.py checks the tree, a
-# result and its announcement, the error box and its dismissal. Then SIGTERM
-# must end duocalc with exit code 0, and it must have printed nothing on
-# standard error.
-# Usage: accessibility.sh x11|wayland PATH-TO-DUOCALC
+# backend, which has no input devices): atspi_client.py checks the tree, the
+# lines' attribute runs, results and their announcements, made the way the
+# third argument names, the error box and its dismissal. Then SIGTERM must end
+# duocalc with exit code 0, and it must have printed nothing on standard error.
+# Usage: accessibility.sh x11|wayland PATH-TO-DUOCALC announcement|notification
 set -euo pipefail
 
 if [[ -z ${DUOCALC_OWN_DBUS_SESSION:-} ]]; then
@@ -14,6 +14,7 @@ fi
 
 display=$1
 duocalc=$2
+announcing_by=$3
 here=$(dirname "$0")
 
 fail() {
@@ -96,7 +97,7 @@ QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc"
 app=$!
 pids+=($app)
 
-timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" ||
+timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" ||
   fail "the AT-SPI client, on $display"
 
 kill -TERM "$app"

@@ -1,13 +1,19 @@
 #!/usr/bin/python3
 """duocalc as a screen reader sees it, through the AT-SPI bus.
 
-Prints the accessible tree and checks its roles, names and label relations;
-sets the input line through the EditableText interface and reads the result
-from the output line and from the event that announces it; brings up the
-error box, reads it, presses its OK button through the Action interface and
-finds the output line unchanged.
+Prints the accessible tree and checks its roles, names and label relations,
+and that each line's text is one run of attributes; sets the input line
+through the EditableText interface and reads the result from the output line
+and from the event that announces it, and hears a result equal to the one
+shown announced again; brings up the error box, reads it, presses its OK
+button through the Action interface and finds the output line unchanged.
 
-Usage: atspi_client.py APPLICATION-NAME
+A result is announced in one of two ways, named by the second argument:
+"announcement", an object:announcement event with the result (Qt 6.8 and
+later), or "notification", a notification reported shown whose one label
+holds the result (before).
+
+Usage: atspi_client.py APPLICATION-NAME announcement|notification
 """
 
 import sys
@@ -76,15 +82,17 @@ def descendant(root, wanted_role, name):
         root, lambda a: a.getRole() == wanted_role and a.name == name)
 
 
-def check_window(application):
+def check_window(application, announcing_by):
     frames = children_with_role(application, pyatspi.ROLE_FRAME)
     if [frame.name for frame in frames] != [TITLE]:
         windows = [f"[{role(child)}] '{child.name}'" for child in application]
         raise Failure(f"windows {windows}, expected one frame named '{TITLE}'")
     frame = frames[0]
+    expected_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)
+    if announcing_by == "notification":
+        expected_roles += (pyatspi.ROLE_NOTIFICATION,)
     unexpected = [f"[{role(child)}] '{child.name}'" for child in frame
-                  if child.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL,
-                                             pyatspi.ROLE_NOTIFICATION)]
+                  if child.getRole() not in expected_roles]
     if unexpected:
         raise Failure(f"unexpected children of the window: {unexpected}")
     lines = {}
@@ -99,9 +107,37 @@ def check_window(application):
         if relation_targets(line, pyatspi.RELATION_LABELLED_BY) != [label]:
             raise Failure(f"the line '{caption}' is not labelled by its label")
         lines[caption] = line
-    if len(children_with_role(frame, pyatspi.ROLE_NOTIFICATION)) != 1:
-        raise Failure("no single notification in the window")
+    if announcing_by == "notification":
+        check_notification(children_with_role(frame, pyatspi.ROLE_NOTIFICATION))
     return lines["Input"], lines["Output"]
+
+
+def check_notification(notifications):
+    """A screen reader speaks the notification's labels after its role, and
+    shows them on a braille display, if they are showing, have no relations
+    and are no part of its name."""
+    if len(notifications) != 1:
+        raise Failure("no single notification in the window")
+    notification = notifications[0]
+    labels = [child for child in notification if child.getRole() == pyatspi.ROLE_LABEL]
+    if len(labels) != 1 or notification.childCount != 1 or notification.name:
+        raise Failure(f"the notification is named '{notification.name}' and has "
+                      f"{notification.childCount} children, expected no name and one label")
+    if not labels[0].getState().contains(pyatspi.STATE_SHOWING) or labels[0].getRelationSet():
+        raise Failure("the notification's label is not showing, or has relations")
+
+
+def check_attribute_runs(lines):
+    """A screen reader reads a line up to the end of the attribute run at its
+    last character, so each line's text must be one run from start to end."""
+    for line in lines:
+        text = line.queryText()
+        length = text.characterCount
+        runs = {tuple(text.getAttributeRun(offset, False)[1:]) for offset in range(length)}
+        print(f"attribute runs of '{line.name}' ('{text_of(line)}'): {sorted(runs)}")
+        if length == 0 or runs != {(0, length)}:
+            raise Failure(f"the attribute runs of '{line.name}' are {sorted(runs)}, "
+                          f"expected one run (0, {length})")
 
 
 def set_text(line, text):
@@ -114,45 +150,67 @@ def set_text(line, text):
 
 
 class EventLog:
-    """The events that tell of a result: notifications shown, text inserted."""
+    """The events that tell of a result: announcements, notifications shown,
+    text inserted."""
 
     def __init__(self):
         self.events = []
         pyatspi.Registry.registerEventListener(
-            self._record, "object:state-changed:showing", "object:text-changed:insert")
+            self._record, "object:state-changed:showing", "object:text-changed:insert",
+            "object:announcement")
 
     def _record(self, event):
         try:
-            self.events.append(
-                (event.type, event.source.getRole(), event.source.name, event.any_data))
+            source_role = event.source.getRole()
+            data = event.any_data
+            if source_role == pyatspi.ROLE_NOTIFICATION:
+                # What a screen reader speaks and shows of it, read when it shows.
+                data = " ".join(label.name for label in event.source)
+            self.events.append((event.type, source_role, event.source.name, data))
         except GLib.GError:
             pass  # the box's parts are gone by the time their events are read
 
-    def notifications(self):
-        """Names of the notifications shown, in order."""
-        return [name for kind, source_role, name, _ in self.events
-                if kind == "object:state-changed:showing"
-                and source_role == pyatspi.ROLE_NOTIFICATION]
+    def announced(self, announcing_by):
+        """The results announced, in order, in the way expected; a result
+        announced the other way is a failure."""
+        announcements = [data for kind, _, _, data in self.events
+                         if kind == "object:announcement"]
+        notifications = [data for kind, source_role, _, data in self.events
+                         if kind == "object:state-changed:showing"
+                         and source_role == pyatspi.ROLE_NOTIFICATION]
+        wanted, other = ((announcements, notifications) if announcing_by == "announcement"
+                         else (notifications, announcements))
+        if other:
+            raise Failure(f"announced {other} otherwise than by {announcing_by}")
+        return wanted
 
     def inserted(self, source_name):
         return [data for kind, _, name, data in self.events
                 if kind == "object:text-changed:insert" and name == source_name]
 
 
-def check_result(log, input_line, output_line):
-    set_text(input_line, "12.5*4")
-    announced = pump_until(log.notifications, "no notification after '12.5*4'")
-    print(f"announced: object:state-changed:showing from [notification] '{announced[0]}'")
-    if announced != ["50"]:
-        raise Failure(f"the notifications say {announced}, expected '50'")
-    # The line's own event may come after the notification's.
-    inserted = pump_until(lambda: log.inserted("Output"), "no text inserted into the output line")
+def check_results(log, announcing_by, input_line, output_line):
+    """Each result is announced, the second of two equal ones too, though
+    the output line does not change."""
+    expected = []
+    for text, result in (("12.5*4", "50"), ("12.5*5", "62.5"), ("125/2", "62.5")):
+        set_text(input_line, text)
+        expected.append(result)
+        announced = pump_until(lambda: len(log.announced(announcing_by)) >= len(expected) and
+                               log.announced(announcing_by),
+                               f"no {announcing_by} after '{text}'")
+        print(f"'{text}': announced by {announcing_by}: {announced}")
+        if announced != expected:
+            raise Failure(f"announced {announced}, expected {expected}")
+    # The line's own events may come after the announcements.
+    inserted = pump_until(lambda: len(log.inserted("Output")) >= 2 and log.inserted("Output"),
+                          "no text inserted into the output line")
     print(f"output line: object:text-changed:insert {inserted}")
-    if inserted != ["50"] or text_of(output_line) != "50":
+    if inserted != ["50", "62.5"] or text_of(output_line) != "62.5":
         raise Failure(f"the output line shows '{text_of(output_line)}', inserted {inserted}")
 
 
-def check_error_box(log, application, input_line, output_line):
+def check_error_box(log, announcing_by, application, input_line, output_line):
     set_text(input_line, "1/0")
     alert = pump_until(lambda: next(iter(children_with_role(application, pyatspi.ROLE_ALERT)),
                                     None), "no error box after '1/0'")
@@ -173,15 +231,15 @@ def check_error_box(log, application, input_line, output_line):
     action.doAction(press)
     pump_until(lambda: not children_with_role(application, pyatspi.ROLE_ALERT),
                "the error box stayed after OK")
-    if text_of(output_line) != "50" or text_of(input_line) != "1/0":
+    if text_of(output_line) != "62.5" or text_of(input_line) != "1/0":
         raise Failure(f"after OK the lines show '{text_of(input_line)}' and "
-                      f"'{text_of(output_line)}', expected '1/0' and '50'")
-    if log.notifications() != ["50"]:
-        raise Failure(f"announced {log.notifications()}, expected only '50'")
+                      f"'{text_of(output_line)}', expected '1/0' and '62.5'")
+    if log.announced(announcing_by) != ["50", "62.5", "62.5"]:
+        raise Failure(f"announced {log.announced(announcing_by)} by the end")
 
 
 def main():
-    application_name = sys.argv[1]
+    application_name, announcing_by = sys.argv[1:]
     # A call waits this long for its reply (milliseconds): long enough for a
     # sanitized build, short for the call that a modal box holds up.
     pyatspi.setTimeout(5000, 5000)
@@ -195,10 +253,12 @@ def main():
     # The first window may register after the application does.
     pump_until(lambda: application.childCount > 0, "no window")
     print("\n".join(describe(application)))
-    input_line, output_line = check_window(application)
-    check_result(log, input_line, output_line)
-    check_error_box(log, application, input_line, output_line)
-    print("PASS: tree, result with its notification, error box and its dismissal")
+    input_line, output_line = check_window(application, announcing_by)
+    check_results(log, announcing_by, input_line, output_line)
+    check_attribute_runs((input_line, output_line))
+    check_error_box(log, announcing_by, application, input_line, output_line)
+    print(f"PASS: tree, results with their {announcing_by}s, attribute runs, "
+          "error box and its dismissal")
 
 
 if __name__ == "__main__":

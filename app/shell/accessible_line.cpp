@@ -1,0 +1,150 @@
+#include "app/shell/accessible_line.h"
+
+#include <QFontMetrics>
+#include <QLatin1String>
+#include <QRect>
+#include <QValidator>
+#include <QVariant>
+
+namespace shell {
+
+AccessibleLine::AccessibleLine(QLineEdit& line)
+    : QAccessibleWidget(&line, QAccessible::EditableText) {
+  addControllingSignal(QLatin1String("textChanged(const QString&)"));
+  addControllingSignal(QLatin1String("returnPressed()"));
+}
+
+void* AccessibleLine::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (type == QAccessible::EditableTextInterface) {
+    return static_cast<QAccessibleEditableTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleLine::text(QAccessible::Text type) const {
+  QString text = type == QAccessible::Value ? Line().displayText() : QString();
+  if (text.isEmpty()) text = QAccessibleWidget::text(type);
+  if (text.isEmpty() && type == QAccessible::Description) text = Line().placeholderText();
+  return text;
+}
+
+void AccessibleLine::setText(QAccessible::Text type, const QString& text) {
+  if (type != QAccessible::Value) {
+    QAccessibleWidget::setText(type, text);
+    return;
+  }
+  QString checked = text;
+  int position = 0;
+  if (Line().validator() &&
+      Line().validator()->validate(checked, position) != QValidator::Acceptable) {
+    return;
+  }
+  Line().setText(checked);
+}
+
+QAccessible::State AccessibleLine::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.editable = true;
+  state.readOnly = Line().isReadOnly();
+  state.passwordEdit = Line().echoMode() != QLineEdit::Normal;
+  state.selectableText = true;
+  return state;
+}
+
+void AccessibleLine::selection(int selection_index, int* start_offset, int* end_offset) const {
+  *start_offset = *end_offset = 0;
+  if (selection_index != 0 || !Line().hasSelectedText()) return;
+  *start_offset = Line().selectionStart();
+  *end_offset = Line().selectionEnd();
+}
+
+int AccessibleLine::selectionCount() const { return Line().hasSelectedText() ? 1 : 0; }
+
+void AccessibleLine::addSelection(int start_offset, int end_offset) {
+  setSelection(0, start_offset, end_offset);
+}
+
+void AccessibleLine::removeSelection(int selection_index) {
+  if (selection_index == 0) Line().deselect();
+}
+
+void AccessibleLine::setSelection(int selection_index, int start_offset, int end_offset) {
+  if (selection_index == 0) Line().setSelection(start_offset, end_offset - start_offset);
+}
+
+int AccessibleLine::cursorPosition() const { return Line().cursorPosition(); }
+
+void AccessibleLine::setCursorPosition(int position) { Line().setCursorPosition(position); }
+
+QString AccessibleLine::text(int start_offset, int end_offset) const {
+  if (start_offset > end_offset) return QString();
+  return Line().displayText().mid(start_offset, end_offset - start_offset);
+}
+
+QString AccessibleLine::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int* start_offset, int* end_offset) const {
+  return QAccessibleTextInterface::textBeforeOffset(Resolved(offset), boundary, start_offset,
+                                                    end_offset);
+}
+
+QString AccessibleLine::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* start_offset, int* end_offset) const {
+  return QAccessibleTextInterface::textAfterOffset(Resolved(offset), boundary, start_offset,
+                                                   end_offset);
+}
+
+QString AccessibleLine::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                     int* start_offset, int* end_offset) const {
+  return QAccessibleTextInterface::textAtOffset(Resolved(offset), boundary, start_offset,
+                                                end_offset);
+}
+
+int AccessibleLine::characterCount() const { return static_cast<int>(Line().displayText().size()); }
+
+QRect AccessibleLine::characterRect(int offset) const {
+  const QString character = text(offset, offset + 1);
+  if (character.isEmpty()) return QRect();
+  // The line tells where its cursor stands, in a rectangle centred on it;
+  // the character's left edge is as far from there as the text between.
+  const QFontMetrics metrics(Line().font());
+  const QString shown = Line().displayText();
+  const int cursor = Line().cursorPosition();
+  const int cursor_x = Line().inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() + 1;
+  const int x = offset >= cursor
+                    ? cursor_x + metrics.horizontalAdvance(shown.mid(cursor, offset - cursor))
+                    : cursor_x - metrics.horizontalAdvance(shown.mid(offset, cursor - offset));
+  const QRect local(x, Line().textMargins().top(), metrics.horizontalAdvance(character),
+                    metrics.height());
+  return QRect(Line().mapToGlobal(local.topLeft()), local.size());
+}
+
+int AccessibleLine::offsetAtPoint(const QPoint& point) const {
+  return Line().cursorPositionAt(Line().mapFromGlobal(point));
+}
+
+void AccessibleLine::scrollToSubstring(int start_index, int end_index) {
+  Line().setCursorPosition(end_index);
+  Line().setCursorPosition(start_index);
+}
+
+QString AccessibleLine::attributes(int, int* start_offset, int* end_offset) const {
+  // The text has no attributes, all of it alike.
+  *start_offset = 0;
+  *end_offset = characterCount();
+  return QString();
+}
+
+void AccessibleLine::deleteText(int start_offset, int end_offset) {
+  replaceText(start_offset, end_offset, QString());
+}
+
+void AccessibleLine::insertText(int offset, const QString& text) {
+  replaceText(offset, offset, text);
+}
+
+void AccessibleLine::replaceText(int start_offset, int end_offset, const QString& text) {
+  Line().setText(Line().text().replace(start_offset, end_offset - start_offset, text));
+}
+
+}  // namespace shell
