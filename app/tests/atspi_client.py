@@ -160,6 +160,10 @@ class EventLog:
             "object:announcement")
 
     def _record(self, event):
+        # An object reported hidden may be gone by now, as the box's parts are
+        # after OK: asking about it would only make Qt warn of an unknown path.
+        if event.type == "object:state-changed:showing" and not event.detail1:
+            return
         try:
             source_role = event.source.getRole()
             data = event.any_data
@@ -168,7 +172,7 @@ class EventLog:
                 data = " ".join(label.name for label in event.source)
             self.events.append((event.type, source_role, event.source.name, data))
         except GLib.GError:
-            pass  # the box's parts are gone by the time their events are read
+            pass  # gone by the time its event is read
 
     def announced(self, announcing_by):
         """The results announced, in order, in the way expected; a result
