@@ -105,8 +105,9 @@ int AccessibleLine::characterCount() const { return static_cast<int>(Line().disp
 QRect AccessibleLine::characterRect(int offset) const {
   const QString character = text(offset, offset + 1);
   if (character.isEmpty()) return QRect();
-  // The line tells where its cursor stands, in a rectangle centred on it;
-  // the character's left edge is as far from there as the text between.
+  // The line gives only its cursor's rectangle, drawn a few pixels wider on
+  // each side (its integer centre falls one pixel left of the cursor); the
+  // character's left edge is as far from the cursor as the text between.
   const QFontMetrics metrics(Line().font());
   const QString shown = Line().displayText();
   const int cursor = Line().cursorPosition();
