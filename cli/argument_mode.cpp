@@ -20,7 +20,7 @@ int AnswerArguments(const Options& options, int out_fd, int err_fd) {
     } else {
       // Results before the report, so that a terminal shows them in order.
       out.Flush();
-      AppendArgumentError(expression, answer, err.Pending());
+      AppendArgumentError(expression, answer, options.format, err.Pending());
       err.Flush();
       status = 1;
     }

@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <exception>
-#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
+#include <variant>
 
 #include "calc/number_format.h"
 #include "cli/argument_mode.h"
@@ -23,9 +23,11 @@ void Report(std::string_view text) {
 
 int Run(const cli::Options& options) {
   try {
-    if (options.help) {
+    if (options.help || options.version) {
       cli::BlockWriter out(STDOUT_FILENO, "standard output");
-      out.Pending() = cli::kUsage;
+      // The version is the build's project version, given by the build.
+      out.Pending() =
+          options.help ? std::string(cli::kUsage) : "duocalc-eval " DUOCALC_VERSION "\n";
       out.Flush();
       return 0;
     }
@@ -50,11 +52,11 @@ int Run(const cli::Options& options) {
 
 int main(int argc, char** argv) {
   const std::span<const char* const> command_line(argv, static_cast<std::size_t>(argc));
-  const std::optional<cli::Options> options = cli::ParseOptions(
+  const std::variant<cli::Options, cli::UsageError> options = cli::ParseOptions(
       command_line.empty() ? command_line : command_line.subspan(1), calc::LoadNumberFormat);
-  if (!options) {
-    Report(cli::kUsage);
+  if (const auto* error = std::get_if<cli::UsageError>(&options)) {
+    Report("duocalc-eval: " + error->message + "\n" + std::string(cli::kTryHelp));
     return 2;
   }
-  return Run(*options);
+  return Run(std::get<cli::Options>(options));
 }

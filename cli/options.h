@@ -1,9 +1,10 @@
 // The command line of duocalc-eval.
 #pragma once
 
-#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "calc/number_format.h"
 
@@ -19,6 +20,7 @@ struct Options {
   Mode mode = Mode::kEvaluate;
   calc::NumberFormat format;
   bool help = false;
+  bool version = false;
   // The texts to answer; none: the lines of standard input.
   std::span<const char* const> expressions;
 };
@@ -26,13 +28,14 @@ struct Options {
 inline constexpr std::string_view kUsage =
     "usage: duocalc-eval [--separator C] [--parse | --format] [--] EXPR...\n"
     "       duocalc-eval [--separator C] [--parse | --format] < LINES\n"
+    "       duocalc-eval -h | --help | -V | --version\n"
     "\n"
     "With arguments, answers each one and prints each result alone on a line, in\n"
     "order; a text without a result is reported on standard error as\n"
     "\"duocalc-eval: TEXT: MESSAGE\". Exit status: 0 when every argument gave a\n"
-    "result, 1 when any did not, 2 for a usage error. An argument beginning with\n"
-    "\"-\" that is a number or an expression (-5*2) is not an option; \"--\" ends the\n"
-    "options.\n"
+    "result, 1 when any did not or a write failed, 2 for a usage error. An\n"
+    "argument beginning with \"-\" that is a number or an expression (-5*2) is not\n"
+    "an option; \"--\" ends the options.\n"
     "\n"
     "Without arguments, reads standard input and prints one line for each line:\n"
     "  (no mode)       evaluates the line as the calculator's input line and prints\n"
@@ -42,14 +45,27 @@ inline constexpr std::string_view kUsage =
     "  --format        reads \"SSSS MMMMMMMMMMMMMMMM\" and prints the calculator's text\n"
     "Replies are written in blocks, and everything answered is written before\n"
     "waiting for more input, so a program that sends a line gets its reply at once.\n"
+    "Exit status: 0 whatever the lines' replies, 1 when a read or a write failed,\n"
+    "2 for a usage error.\n"
     "\n"
-    "  --separator C   uses the one-byte decimal separator C instead of the locale's\n"
-    "  --help          prints this text\n";
+    "  --separator C   uses the one-byte decimal separator C instead of the locale's;\n"
+    "                  C may be no digit, blank, sign, operator, \"e\" or \"E\"\n"
+    "  -h, --help      prints this text\n"
+    "  -V, --version   prints the version\n";
 
-// The options, or nothing when the arguments are not of that form. Options
-// come first; the first other argument begins the expressions. locale_format
-// gives the separator when no --separator is given.
-std::optional<Options> ParseOptions(std::span<const char* const> arguments,
-                                    calc::NumberFormat (*locale_format)());
+// The line that follows a usage error's message.
+inline constexpr std::string_view kTryHelp = "Try 'duocalc-eval --help'.\n";
+
+// What is wrong with a command line, as one line without "duocalc-eval: " and
+// without its line break.
+struct UsageError {
+  std::string message;
+};
+
+// The options, or what is wrong with the arguments. Options come first; the
+// first other argument begins the expressions. locale_format gives the
+// separator when no --separator is given.
+std::variant<Options, UsageError> ParseOptions(std::span<const char* const> arguments,
+                                               calc::NumberFormat (*locale_format)());
 
 }  // namespace cli

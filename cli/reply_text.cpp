@@ -1,5 +1,7 @@
 #include "cli/reply_text.h"
 
+#include <optional>
+
 namespace cli {
 
 void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
@@ -23,9 +25,34 @@ void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
   out += '\n';
 }
 
-void AppendArgumentError(std::string_view argument, const Answer& answer, std::string& out) {
+namespace {
+
+// "." for ",", "," for ".", and nothing for any other separator.
+std::optional<char> OtherCommonSeparator(calc::NumberFormat format) {
+  switch (format.DecimalSeparator()) {
+    case '.':
+      return ',';
+    case ',':
+      return '.';
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void AppendArgumentError(std::string_view argument, const Answer& answer, calc::NumberFormat format,
+                         std::string& out) {
   ((out += "duocalc-eval: ") += argument) += ": ";
-  out += answer.kind == Answer::Kind::kNoExpression ? "not an expression" : answer.Text();
+  if (answer.kind != Answer::Kind::kNoExpression) {
+    out += answer.Text();
+  } else {
+    out += "not an expression";
+    const std::optional<char> other = OtherCommonSeparator(format);
+    if (other && argument.find(*other) != std::string_view::npos) {
+      ((out += " (the decimal separator is '") += format.DecimalSeparator()) += "')";
+    }
+  }
   out += '\n';
 }
 

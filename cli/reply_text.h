@@ -50,7 +50,11 @@ inline void AppendReplyLine(Mode mode, std::string_view line, calc::NumberFormat
 
 // The report of an argument that gave no result, with its "\n":
 // "duocalc-eval: TEXT: MESSAGE", where a text that is not an expression has
-// the message "not an expression".
-void AppendArgumentError(std::string_view argument, const Answer& answer, std::string& out);
+// the message "not an expression". When such a text holds the other common
+// separator ("." where the separator is ",", or the reverse), the message
+// says which separator is in force, since the user most likely wrote the
+// number in another locale's form.
+void AppendArgumentError(std::string_view argument, const Answer& answer, calc::NumberFormat format,
+                         std::string& out);
 
 }  // namespace cli

@@ -10,6 +10,7 @@ namespace shell {
 
 TApplication::TApplication(const QString& executable_path)
     : title_(ApplicationTitleFromPath(executable_path)), locale_changes_([this] {
+        qt_translation_.Load();
         if (OnLocaleChange) OnLocaleChange();
       }) {
   // The classic three-dimensional look; colours still come from the palette.

@@ -1,5 +1,6 @@
 // The application object: the title, the main window, the message loop, the
-// error handler and the report of a changed locale.
+// error handler, Qt's texts in the user's language and the report of a
+// changed locale.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "app/shell/locale_change_filter.h"
+#include "app/shell/qt_translation.h"
 
 namespace shell {
 
@@ -44,11 +46,13 @@ class TApplication : public QObject {
   // The default error display, captioned with the title.
   void ShowException(const std::exception& error);
 
-  // Raised when the user's locale settings change, for what depends on them.
+  // Raised when the user's locale settings change, for what depends on them,
+  // once Qt's own texts follow the new locale.
   std::function<void()> OnLocaleChange;
 
  private:
   QString title_;
+  QtTranslation qt_translation_;
   LocaleChangeFilter locale_changes_;
   std::unique_ptr<QWidget> main_form_;
 };

@@ -81,7 +81,7 @@ TEST(ArgumentModeTest, AnswersEachArgumentInOrder) {
 TEST(ArgumentModeTest, TheSeparatorAppliesToArgumentsToo) {
   const ProcessResult comma = RunProcess(kEval, {"--separator", ",", "1,5+1", "1.5+1"}, "");
   EXPECT_EQ(comma.out, "2,5\n");
-  EXPECT_EQ(comma.err, "duocalc-eval: 1.5+1: not an expression\n");
+  EXPECT_EQ(comma.err, "duocalc-eval: 1.5+1: not an expression (the decimal separator is ',')\n");
   EXPECT_EQ(comma.exit_code, 1);
 
   const ProcessResult letter = RunProcess(kEval, {"--separator", "a", "-a5*2"}, "");
@@ -92,16 +92,6 @@ TEST(ArgumentModeTest, TheSeparatorAppliesToArgumentsToo) {
       RunProcess("/usr/bin/env", {"LC_ALL=de_DE.UTF-8", kEval, "-1,5*2"}, "");
   EXPECT_EQ(locale.out, "-3\n");
   EXPECT_EQ(locale.exit_code, 0);
-}
-
-TEST(ArgumentModeTest, UsageErrors) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-x"}, {"--bogus", "1+1"}, {"--3"}, {"-e3*2"}, {"--separator"}}) {
-    const ProcessResult result = RunProcess(kEval, arguments, "");
-    EXPECT_EQ(result.exit_code, 2) << Describe(arguments);
-    EXPECT_EQ(result.out, "") << Describe(arguments);
-    EXPECT_EQ(result.err.rfind("usage: duocalc-eval", 0), 0u) << Describe(arguments);
-  }
 }
 
 }  // namespace

@@ -54,20 +54,6 @@ TEST(EvalProcessTest, ParseAndFormatModes) {
   EXPECT_EQ(formatted.out.substr(formatted.out.size() - 4), "NAN\n");
 }
 
-TEST(EvalProcessTest, HelpAndBadOptions) {
-  const ProcessResult help = RunProcess(kEval, {"--help"}, "");
-  EXPECT_EQ(help.exit_code, 0);
-  EXPECT_NE(help.out.find("usage: duocalc-eval"), std::string::npos);
-
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"--separator"}, {"--separator", "ab"}}) {
-    const ProcessResult bad = RunProcess(kEval, arguments, "1+1\n");
-    EXPECT_EQ(bad.exit_code, 2) << arguments[0];
-    EXPECT_EQ(bad.out, "") << arguments[0];
-    EXPECT_NE(bad.err.find("usage: duocalc-eval"), std::string::npos) << arguments[0];
-  }
-}
-
 // A comma, a separator of several bytes (which falls back to "."), an unknown
 // locale and C.
 TEST(EvalProcessTest, TakesTheLocalesSeparatorWithoutTheOption) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace cli {
@@ -10,8 +12,21 @@ namespace {
 
 calc::NumberFormat CommaLocale() { return calc::NumberFormat(','); }
 
+// The options; a usage error fails the test.
 std::optional<Options> Parse(const std::vector<const char*>& arguments) {
-  return ParseOptions(arguments, CommaLocale);
+  std::variant<Options, UsageError> parsed = ParseOptions(arguments, CommaLocale);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    ADD_FAILURE() << error->message;
+    return std::nullopt;
+  }
+  return std::get<Options>(parsed);
+}
+
+// The usage error's message, or "" for options.
+std::string Problem(const std::vector<const char*>& arguments) {
+  const std::variant<Options, UsageError> parsed = ParseOptions(arguments, CommaLocale);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  return error ? error->message : "";
 }
 
 std::vector<std::string> Expressions(const Options& options) {
@@ -25,6 +40,10 @@ TEST(OptionsTest, ReadsModesSeparatorAndHelp) {
   EXPECT_EQ(Parse({"--parse"})->mode, Mode::kParse);
   EXPECT_EQ(Parse({"--format"})->mode, Mode::kFormat);
   EXPECT_TRUE(Parse({"--help"})->help);
+  EXPECT_TRUE(Parse({"-h"})->help);
+  EXPECT_TRUE(Parse({"--version"})->version);
+  EXPECT_TRUE(Parse({"-V"})->version);
+  EXPECT_FALSE(Parse({"-h"})->version);
 
   const std::optional<Options> options = Parse({"--separator", ".", "--parse"});
   ASSERT_TRUE(options);
@@ -54,23 +73,43 @@ TEST(OptionsTest, TheFirstOtherArgumentBeginsTheExpressions) {
   }
 }
 
-TEST(OptionsTest, RejectsWhatIsNotOfTheForm) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--separator"},
-      {"--separator", ""},
-      {"--separator", ",,"},
-      {"--separator", "\xC2\xB7"},
-      {"--separator", ",", "--separator", "."},
-      {"--parse", "--format"},
-      {"--parse", "--parse"},
-      {"-x"},
-      {"--3"},
-      {"--separator=,"},
-      {"--bogus", "1+2"},
-      {"-a5*2"},  // an expression only where "a" is the separator
+TEST(OptionsTest, NamesWhatIsWrong) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string problem;
+  } cases[] = {
+      {{"--separator"}, "--separator needs a value"},
+      {{"--separator", ""}, "the separator must be one byte, not ''"},
+      {{"--separator", ",,"}, "the separator must be one byte, not ',,'"},
+      {{"--separator", "\xC2\xB7"}, "the separator must be one byte, not '\xC2\xB7'"},
+      {{"--separator", ",", "--separator", "."}, "--separator may be given only once"},
+      {{"--parse", "--format"}, "only one of --parse and --format may be given, once"},
+      {{"--parse", "--parse"}, "only one of --parse and --format may be given, once"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--3"}, "unknown option '--3'"},
+      {{"--separator=,"}, "unknown option '--separator=,'"},
+      {{"--bogus", "1+2"}, "unknown option '--bogus'"},
+      {{"-a5*2"}, "unknown option '-a5*2'"},  // an expression only where "a" is the separator
   };
-  for (const auto& arguments : bad) {
-    EXPECT_FALSE(Parse(arguments)) << arguments.size() << " arguments, first " << arguments[0];
+  for (const auto& c : cases) {
+    EXPECT_EQ(Problem(c.arguments), c.problem)
+        << c.arguments.size() << " arguments, first " << c.arguments[0];
+  }
+}
+
+// Every byte that can be part of a number or an expression, and no other.
+TEST(OptionsTest, RefusesSeparatorsThatBelongToNumbers) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const char separator[] = {static_cast<char>(byte), '\0'};
+    const bool refused =
+        std::string_view("0123456789+-*/eE ").find(separator[0]) != std::string_view::npos;
+    const std::string problem = Problem({"--separator", separator});
+    EXPECT_EQ(problem.empty(), !refused) << byte;
+    if (refused) {
+      EXPECT_EQ(problem, "'" + std::string(separator) +
+                             "' cannot be the separator: it can be part of a number or an "
+                             "expression");
+    }
   }
 }
 
