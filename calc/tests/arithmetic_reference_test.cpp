@@ -1,7 +1,7 @@
 // The arithmetic of the extended value type against MPFR and, on x86 but not
 // under an emulator, the x87 unit: pinned cases, then millions of random and
 // targeted operands. DUOCALC_REFERENCE_CASES sets the number of operand pairs
-// per operation (scripts/test-cross sets fewer under the emulator).
+// per operation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
