@@ -81,10 +81,12 @@ constexpr QuotientAndRemainder DivideStep(std::uint64_t top, std::uint64_t digit
   const std::uint64_t divisor_low = divisor & 0xFFFFFFFF;
   std::uint64_t quotient = top / divisor_high;
   std::uint64_t rest = top - quotient * divisor_high;
-  while (quotient >> 32 != 0 || quotient * divisor_low > (rest << 32 | digit)) {
+  // While quotient * divisor > top * 2^32 + digit, put in terms that fit in
+  // 64 bits: the estimate is at most 2^32 + 1, and once rest reaches 2^32
+  // the quotient is right.
+  while (rest >> 32 == 0 && quotient * divisor_low > (rest << 32 | digit)) {
     --quotient;
     rest += divisor_high;
-    if (rest >> 32 != 0) break;
   }
   // Exact modulo 2^64, and the true remainder lies below the divisor.
   return {quotient, (top << 32 | digit) - quotient * divisor};
