@@ -9,7 +9,7 @@
 #include "calc/tests/reference/mpfr_reference.h"
 #include "calc/tests/reference/operation.h"
 #include "fuzz/fuzz_checks.h"
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(DUOCALC_HARDWARE_REFERENCE)
 #include "calc/tests/reference/hardware_reference.h"
 #endif
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(result == calc::reference::MpfrResult(operation, a, b), "the result MPFR gives");
     fuzz::Check(calc::Compare(a, b) == calc::reference::MpfrCompare(a, b), "the order MPFR gives");
   }
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(DUOCALC_HARDWARE_REFERENCE)
   fuzz::Check(result == calc::reference::HardwareResult(operation, a, b),
               "the result the x87 unit gives");
   fuzz::Check(calc::Compare(a, b) == calc::reference::HardwareCompare(a, b),

@@ -1,7 +1,7 @@
-// The arithmetic of the extended value type against MPFR and, on x86, the
-// x87 unit: pinned cases, then millions of random and targeted operands.
-// DUOCALC_REFERENCE_CASES sets the number of operand pairs per operation
-// (fewer under an emulator).
+// The arithmetic of the extended value type against MPFR and, on x86 but not
+// under an emulator, the x87 unit: pinned cases, then millions of random and
+// targeted operands. DUOCALC_REFERENCE_CASES sets the number of operand pairs
+// per operation.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "calc/tests/operand_generator.h"
 #include "calc/tests/reference/mpfr_reference.h"
 #include "calc/tests/reference/operation.h"
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(DUOCALC_HARDWARE_REFERENCE)
 #include "calc/extended_integer.h"
 #include "calc/tests/reference/hardware_reference.h"
 #endif
@@ -125,7 +125,7 @@ TEST(ArithmeticReferenceTest, EveryOperationMatchesMpfr) {
   RecordProperty("operand_pairs", std::to_string(cases));
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(DUOCALC_HARDWARE_REFERENCE)
 TEST(ArithmeticReferenceTest, EveryOperationMatchesTheX87) {
   const std::uint64_t cases = CaseCount();
   OperandGenerator generator(4932);

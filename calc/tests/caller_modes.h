@@ -33,7 +33,11 @@ inline constexpr CallerMode kCallerModes[] = {
 struct FloatingPointState {
   unsigned short control_word;
   unsigned short exception_state;
+#if defined(__x86_64__)
+  // SSE's modes and flags. Debian's i386 code computes on the x87 alone, and
+  // its fenv_t holds no MXCSR.
   unsigned int mxcsr;
+#endif
 
   friend bool operator==(const FloatingPointState&, const FloatingPointState&) = default;
 };
@@ -41,9 +45,13 @@ struct FloatingPointState {
 inline FloatingPointState CurrentState() {
   std::fenv_t environment;
   std::fegetenv(&environment);
-  return {environment.__control_word,
-          static_cast<unsigned short>(environment.__status_word & kExceptionState),
-          environment.__mxcsr};
+  FloatingPointState state{};
+  state.control_word = environment.__control_word;
+  state.exception_state = static_cast<unsigned short>(environment.__status_word & kExceptionState);
+#if defined(__x86_64__)
+  state.mxcsr = environment.__mxcsr;
+#endif
+  return state;
 }
 
 // Loads the mode's control word and sets its flags; FE_DFL_ENV leaves it.

@@ -18,8 +18,6 @@ constexpr mpfr_exp_t kMaxExponent = 16384;
 // The exponent of the last significand bit of the smallest normal numbers.
 constexpr long kLowestExponent = 1 - kExponentBias - 63;
 
-static_assert(sizeof(unsigned long) == sizeof(std::uint64_t), "an LP64 target");
-
 class Number {
  public:
   Number() { mpfr_init2(value_, kPrecision); }
@@ -46,9 +44,13 @@ void Set(mpfr_ptr target, Extended x) {
   }
   const int field = ExponentField(x);
   const long exponent = (field == 0 ? 1 : field) - 1 + kLowestExponent;
-  if (mpfr_set_ui_2exp(target, x.significand, exponent, MPFR_RNDN) != 0) {
-    throw std::logic_error("an extended number that MPFR does not hold exactly");
-  }
+  // Through GMP's integer: an unsigned long has 32 bits on 32-bit CPUs.
+  mpz_t significand;
+  mpz_init(significand);
+  mpz_import(significand, 1, -1, sizeof x.significand, 0, 0, &x.significand);
+  const int inexact = mpfr_set_z_2exp(target, significand, exponent, MPFR_RNDN);
+  mpz_clear(significand);
+  if (inexact != 0) throw std::logic_error("an extended number that MPFR does not hold exactly");
   if (IsNegative(x)) mpfr_neg(target, target, MPFR_RNDN);
 }
 

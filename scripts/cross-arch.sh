@@ -1,0 +1,45 @@
+# Sourced by the scripts of the cross build (test-cross, cross-libs,
+# install-deps): the CPUs that scripts/test-cross takes, and what each needs.
+#   name     what scripts/test-cross takes: Debian's name for the CPU, or GNU's
+#            for aarch64
+#   triplet  GNU's name for the target: the cross compiler is g++-TRIPLET,
+#            and qemu finds the target's C library under /usr/TRIPLET
+#   libdir   Debian's multiarch name, under which the libraries and their
+#            headers sit (/usr/lib/LIBDIR): the triplet but for i386
+#   debian   Debian's architecture whose GoogleTest, GMP and MPFR
+#            scripts/cross-libs unpacks; "-" for none: riscv64 is no
+#            architecture of Debian 12, so they are built from source
+#   qemu     the emulator: qemu-QEMU, from qemu-user
+#   order    byte order; a big-endian CPU needs locales compiled for it
+cross_arch_table="\
+aarch64  aarch64-linux-gnu      aarch64-linux-gnu      arm64    aarch64  little
+armel    arm-linux-gnueabi      arm-linux-gnueabi      armel    arm      little
+armhf    arm-linux-gnueabihf    arm-linux-gnueabihf    armhf    arm      little
+i386     i686-linux-gnu         i386-linux-gnu         i386     i386     little
+ppc64el  powerpc64le-linux-gnu  powerpc64le-linux-gnu  ppc64el  ppc64le  little
+riscv64  riscv64-linux-gnu      riscv64-linux-gnu      -        riscv64  little
+s390x    s390x-linux-gnu        s390x-linux-gnu        s390x    s390x    big"
+
+# The names, one a line.
+cross_arch_names() {
+  local name _
+  while read -r name _; do echo "$name"; done <<<"$cross_arch_table"
+}
+
+# cross_arch_load NAME: sets cross_triplet, cross_libdir, cross_debian_arch
+# (empty for none), cross_qemu and cross_big_endian (true or false) for the
+# CPU NAME; fails for a name that is not in the table.
+cross_arch_load() {
+  local name triplet libdir debian qemu order
+  while read -r name triplet libdir debian qemu order; do
+    if [[ $name == "${1:-}" ]]; then
+      cross_triplet=$triplet
+      cross_libdir=$libdir
+      cross_debian_arch=${debian#-}
+      cross_qemu=qemu-$qemu
+      if [[ $order == big ]]; then cross_big_endian=true; else cross_big_endian=false; fi
+      return 0
+    fi
+  done <<<"$cross_arch_table"
+  return 1
+}
