@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/extended_rounding.h"
+#include "calc/uint128.h"
 
 namespace calc {
 
@@ -16,8 +16,7 @@ namespace calc {
 using Characters = UInt128;
 
 // "0" in every place: the padding that the layouts of writing copy from.
-inline constexpr Characters kZeroCharacters =
-    (Characters{0x3030303030303030} << 64) | 0x3030303030303030;
+inline constexpr Characters kZeroCharacters{0x3030303030303030, 0x3030303030303030};
 
 // The eight digits of a value below 10^8, leading zeros included, as the
 // digits' values (not yet characters) in bytes 0 to 7. Each step splits
@@ -57,14 +56,14 @@ inline FifteenDigits ToFifteenDigits(std::uint32_t first_seven, std::uint32_t la
   const std::uint64_t first = EightDigitValues(first_seven);
   const std::uint64_t last = EightDigitValues(last_eight);
   const int zeros = last == 0 ? 8 + TrailingZeroDigits(first) : TrailingZeroDigits(last);
-  const Characters values = (Characters{last} << 56) | (first >> 8);
+  const Characters values = (Characters{last} << 56) | Characters{first >> 8};
   return {values | kZeroCharacters, 15 - zeros};
 }
 
 // Writes the 16 characters to text[0..15] in their order.
 inline void StoreCharacters(Characters characters, char* text) {
-  StoreWord(static_cast<std::uint64_t>(characters), text);
-  StoreWord(static_cast<std::uint64_t>(characters >> 64), text + 8);
+  StoreWord(characters.low, text);
+  StoreWord(characters.high, text + 8);
 }
 
 }  // namespace calc

@@ -62,27 +62,20 @@ Extended Sum(Extended a, Extended b, bool subtract) {
   const bool same_sign = larger.negative == smaller.negative;
   const UInt128 magnitude = same_sign ? high + low : high - low;
   // An exact zero is -0 only when both operands are -0.
-  if (magnitude == 0) return Zero(same_sign && larger.negative);
+  if (magnitude == UInt128{}) return Zero(same_sign && larger.negative);
   return RoundAndPack(larger.negative, larger.exponent - 63, magnitude);
 }
 
-struct QuotientAndRemainder {
-  std::uint64_t quotient;
-  std::uint64_t remainder;
-};
-
 // dividend / d for a d with its top bit set and a quotient below 2^64, with
-// the reciprocal of d: two multiplications and two corrections, where a
-// 128-bit division would take a library call (Moller and Granlund, "Improved
-// division by invariant integers", 2011).
+// the reciprocal of d: two multiplications and two corrections, where
+// DivideWide takes two divisions (Moller and Granlund, "Improved division by
+// invariant integers", 2011).
 QuotientAndRemainder DivideByReciprocal(UInt128 dividend, std::uint64_t d,
                                         std::uint64_t reciprocal) {
-  const auto high = static_cast<std::uint64_t>(dividend >> 64);
-  const auto low = static_cast<std::uint64_t>(dividend);
-  const UInt128 estimate = UInt128{reciprocal} * high + dividend;
-  auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
-  std::uint64_t remainder = low - quotient * d;
-  if (remainder > static_cast<std::uint64_t>(estimate)) {
+  const UInt128 estimate = MultiplyWide(reciprocal, dividend.high) + dividend;
+  std::uint64_t quotient = estimate.high + 1;
+  std::uint64_t remainder = dividend.low - quotient * d;
+  if (remainder > estimate.low) {
     --quotient;
     remainder += d;
   }
@@ -164,7 +157,7 @@ Extended RoundedQuotient(bool negative, Unpacked x, Unpacked y, int shift,
   const std::uint64_t rest = y.significand - remainder;
   const bool half = remainder >= rest;
   const bool below_half = half ? remainder != rest : remainder != 0;
-  const UInt128 magnitude = (UInt128{quotient} << 64) | (UInt128{half} << 63) | UInt128{below_half};
+  const UInt128 magnitude{quotient, std::uint64_t{half} << 63 | std::uint64_t{below_half}};
   return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
 }
 
@@ -184,9 +177,8 @@ Extended Divide(Extended a, Extended b) {
   // For a divisor used once, one 128-by-64 division costs less than working
   // out its reciprocal, which takes a division of its own.
   const auto [dividend, shift] = Shifted(x, y);
-  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-  const auto remainder = static_cast<std::uint64_t>(dividend) - quotient * y.significand;
-  return RoundedQuotient(IsNegative(a) != IsNegative(b), x, y, shift, {quotient, remainder});
+  return RoundedQuotient(IsNegative(a) != IsNegative(b), x, y, shift,
+                         DivideWide(dividend, y.significand));
 }
 
 Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal) {

@@ -21,6 +21,7 @@
 
 #include "calc/extended.h"
 #include "calc/extended_rounding.h"
+#include "calc/uint128.h"
 
 namespace calc {
 
@@ -41,11 +42,12 @@ class Divisor {
 
  private:
   // floor((2^128 - 1) / d) - 2^64 for the significand d with its leading
-  // zeros shifted out.
+  // zeros shifted out: the quotient of (2^128 - 1) - 2^64 d, whose high word
+  // ~d lies below d.
   static constexpr std::uint64_t ReciprocalOf(Extended value) {
     if (value.significand == 0) return 0;
     const std::uint64_t d = value.significand << std::countl_zero(value.significand);
-    return static_cast<std::uint64_t>(~UInt128{0} / d - (UInt128{1} << 64));
+    return DivideWide(UInt128{~d, ~std::uint64_t{0}}, d).quotient;
   }
 
   Extended value_;
@@ -60,7 +62,8 @@ Extended Divide(Extended a, Extended b);
 // are ruled out, for callers that know their operands are such numbers and
 // skip the checks.
 inline Extended MultiplyNormalised(bool negative, Unpacked x, Unpacked y) {
-  return RoundAndPack(negative, x.exponent + y.exponent, UInt128{x.significand} * y.significand);
+  return RoundAndPack(negative, x.exponent + y.exponent,
+                      MultiplyWide(x.significand, y.significand));
 }
 Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal);
 

@@ -7,9 +7,8 @@ namespace calc {
 namespace {
 
 int BitLength(UInt128 value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  if (high != 0) return 128 - std::countl_zero(high);
-  return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+  if (value.high != 0) return 128 - std::countl_zero(value.high);
+  return 64 - std::countl_zero(value.low);
 }
 
 }  // namespace
@@ -27,12 +26,12 @@ Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude) {
 
   std::uint64_t significand = 0;
   if (shift <= 0) {
-    significand = static_cast<std::uint64_t>(magnitude << -shift);
+    significand = (magnitude << -shift).low;
   } else if (shift <= 128) {
     // Beyond 128 bits everything is dropped, and it lies below one half.
     const UInt128 half = UInt128{1} << (shift - 1);
-    const UInt128 dropped = shift == 128 ? magnitude : magnitude & ((half << 1) - 1);
-    if (shift < 128) significand = static_cast<std::uint64_t>(magnitude >> shift);
+    const UInt128 dropped = shift == 128 ? magnitude : magnitude & ((half << 1) - UInt128{1});
+    if (shift < 128) significand = (magnitude >> shift).low;
     if (dropped > half || (dropped == half && (significand & 1) != 0)) {
       if (++significand == 0) {  // carried into the next binade
         significand = kIntegerBit;

@@ -6,10 +6,9 @@
 #include <cstdint>
 
 #include "calc/extended.h"
+#include "calc/uint128.h"
 
 namespace calc {
-
-__extension__ typedef unsigned __int128 UInt128;
 
 // A finite value as significand * 2^exponent. Denormals keep their
 // significand as it stands, with the exponent of the smallest normal numbers.
@@ -41,9 +40,9 @@ inline Extended PackNormal(Unpacked x) {
 // value >> shift, with a 1 in the lowest bit when any bit set was shifted out.
 inline UInt128 ShiftRightJamming(UInt128 value, int shift) {
   if (shift <= 0) return value;
-  if (shift >= 128) return value != 0 ? 1 : 0;
-  const bool lost = (value << (128 - shift)) != 0;
-  return (value >> shift) | (lost ? 1 : 0);
+  if (shift >= 128) return UInt128{value != UInt128{}};
+  const bool lost = (value << (128 - shift)) != UInt128{};
+  return (value >> shift) | UInt128{lost};
 }
 
 // RoundAndPack for every magnitude and range.
@@ -58,16 +57,16 @@ Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude);
 // Inline for the usual case, a magnitude of 127 or 128 bits and a normal
 // result, which the operations on normal numbers give.
 inline Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
-  auto high = static_cast<std::uint64_t>(magnitude >> 64);
+  std::uint64_t high = magnitude.high;
   if (high < (kIntegerBit >> 1)) return RoundAndPackAnyRange(negative, exponent, magnitude);
   if (high < kIntegerBit) {
-    magnitude <<= 1;
+    magnitude = magnitude << 1;
     --exponent;
-    high = static_cast<std::uint64_t>(magnitude >> 64);
+    high = magnitude.high;
   }
   int field = exponent + 127 + kExponentBias;
   if (field < 1) return RoundAndPackAnyRange(negative, exponent, magnitude);
-  const auto low = static_cast<std::uint64_t>(magnitude);
+  const std::uint64_t low = magnitude.low;
   if (low > kIntegerBit || (low == kIntegerBit && (high & 1) != 0)) {
     if (++high == 0) {  // carried into the next binade
       high = kIntegerBit;

@@ -82,7 +82,7 @@ namespace {
 // The characters from place count on.
 Characters Drop(Characters characters, int count) { return characters >> (8 * count); }
 
-char First(Characters characters) { return static_cast<char>(characters & 0xFF); }
+char First(Characters characters) { return static_cast<char>(characters.low & 0xFF); }
 
 // One text, written in place and returned as it stands, so that it is never
 // copied on its way out.

@@ -64,9 +64,11 @@ Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   const auto combine = [&](const Divisor& power) {
     magnitude = divide ? Divide(magnitude, power) : Multiply(magnitude, power.Value());
   };
-  combine(kUnitPowerOfTenDivisors[a % 32]);
-  if ((a / 32) % 16 != 0) combine(kThirtyTwoDivisors[(a / 32) % 16]);
-  if (a / 512 != 0) combine(kFiveHundredTwelveDivisors[a / 512]);
+  // Below 5120, so a size_t holds it on 32-bit CPUs too.
+  const auto k = static_cast<std::size_t>(a);
+  combine(kUnitPowerOfTenDivisors[k % 32]);
+  if ((k / 32) % 16 != 0) combine(kThirtyTwoDivisors[(k / 32) % 16]);
+  if (k / 512 != 0) combine(kFiveHundredTwelveDivisors[k / 512]);
   return magnitude;
 }
 

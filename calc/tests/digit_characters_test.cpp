@@ -48,8 +48,8 @@ TEST(DigitCharactersTest, WritesFifteenDigitsAndCountsTheSignificantOnes) {
 }
 
 TEST(DigitCharactersTest, StoresCharactersInTheirOrderOnEveryMachine) {
-  Characters characters = 0;
-  for (int i = 15; i >= 0; --i) characters = characters << 8 | static_cast<unsigned char>('a' + i);
+  Characters characters;
+  for (int i = 15; i >= 0; --i) characters = characters << 8 | Characters{std::uint64_t{'a'} + i};
   EXPECT_EQ(TextOf(characters), "abcdefghijklmnop");
 }
 
