@@ -283,20 +283,23 @@ TEST(UInt128Test, AgreesWithLongHandArithmeticOnRandomOperands) {
     const UInt128 a = operands.Wide();
     const UInt128 b = operands.Wide();
     const int shift = operands.Shift();
-    const auto context = testing::Message() << testing::PrintToString(a) << ", "
-                                            << testing::PrintToString(b) << ", shift " << shift;
+    // Built only for a failure: formatting every case would cost more than checking it.
+    const auto context = [&] {
+      return testing::Message() << testing::PrintToString(a) << ", " << testing::PrintToString(b)
+                                << ", shift " << shift;
+    };
     ASSERT_EQ(LimbsOf(MultiplyWide(a.low, b.low)),
               Product(LimbsOf(UInt128{a.low}), LimbsOf(UInt128{b.low})))
-        << context;
-    ASSERT_EQ(LimbsOf(a + b), Sum(LimbsOf(a), LimbsOf(b))) << context;
-    ASSERT_EQ(LimbsOf(a - b), Sum(LimbsOf(a), Negated(LimbsOf(b)))) << context;
-    ASSERT_EQ(LimbsOf(a << shift), Shifted(LimbsOf(a), shift)) << context;
-    ASSERT_EQ(LimbsOf(a >> shift), Shifted(LimbsOf(a), -shift)) << context;
+        << context();
+    ASSERT_EQ(LimbsOf(a + b), Sum(LimbsOf(a), LimbsOf(b))) << context();
+    ASSERT_EQ(LimbsOf(a - b), Sum(LimbsOf(a), Negated(LimbsOf(b)))) << context();
+    ASSERT_EQ(LimbsOf(a << shift), Shifted(LimbsOf(a), shift)) << context();
+    ASSERT_EQ(LimbsOf(a >> shift), Shifted(LimbsOf(a), -shift)) << context();
     const Limbs a_limbs = LimbsOf(a);
     const Limbs b_limbs = LimbsOf(b);
     ASSERT_EQ(a < b, std::lexicographical_compare(a_limbs.rbegin(), a_limbs.rend(),
                                                   b_limbs.rbegin(), b_limbs.rend()))
-        << context;
+        << context();
   }
 }
 
