@@ -65,6 +65,9 @@ quietly() {
 root_command=()
 in_root() { "${root_command[@]}" "$@"; }
 
+# The code name of the machine's own Debian release: bookworm, trixie.
+machine_release() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
+
 make_debian_root() {
   local release=$1 place=$2
   case $place in
@@ -79,8 +82,18 @@ make_debian_root() {
     *) fail "make_debian_root: no place '$place'" ;;
   esac
   root_command=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
+  # A root of the machine's own release takes the packages that the machine
+  # has fetched already, and leaves it those it fetches: a root made in a
+  # root (scripts/test-in-root) then fetches nothing.
+  local cache=/var/cache/apt/archives shared_cache=false
+  [[ $release == "$(machine_release)" && -d $cache ]] && shared_cache=true
   echo "debootstrap $release from $mirror"
-  quietly debootstrap --variant=minbase "$release" "$root" "$mirror"
+  if $shared_cache; then
+    quietly debootstrap --cache-dir="$cache" --variant=minbase "$release" "$root" "$mirror"
+    mount --bind "$cache" "$root$cache"
+  else
+    quietly debootstrap --variant=minbase "$release" "$root" "$mirror"
+  fi
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   # The host's devices, but what is mounted under them here stays here.
