@@ -13,8 +13,8 @@
 
 int main(int argc, char** argv) {
   shell::StartupGuard startup_guard("duocalc");
-  QApplication qt(argc, argv);
   shell::UseUtf8CharacterType();
+  QApplication qt(argc, argv);
   startup_guard.Release();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/duocalc-32.png")));
   shell::InstallAccessibility();

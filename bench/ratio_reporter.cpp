@@ -16,11 +16,22 @@ std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
   return name.str();
 }
 
+// Whether a run measured nothing: it ended in an error or, from Google
+// Benchmark 1.8 on, which names the member differently, skipped itself.
+template <typename GivenRun>
+bool MeasuredNothing(const GivenRun& run) {
+  if constexpr (requires { run.skipped; }) {
+    return run.skipped != decltype(run.skipped){};
+  } else {
+    return run.error_occurred;
+  }
+}
+
 }  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (run.error_occurred) continue;
+    if (MeasuredNothing(run)) continue;
     // A benchmark's fastest repetition where it has one, else its only run.
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
       nanoseconds_[NameOf(run)] = run.GetAdjustedRealTime();

@@ -99,7 +99,9 @@ class ErrorBoxTest : public QObject {
 
     QCOMPARE(Form1->Edit1->text(), QStringLiteral("1/0"));
     QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
-    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    // Not QTRY_COMPARE: Qt 6.8's macro narrows a std::chrono count to int in
+    // the caller's code, which -Wconversion rejects.
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
 
     QTest::keyClick(Form1->Edit1, Qt::Key_0);  // "1/00" faults again

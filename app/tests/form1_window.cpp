@@ -1,6 +1,5 @@
 #include "app/tests/form1_window.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include "app/unit1.h"
@@ -13,6 +12,6 @@ Form1Window::~Form1Window() { Form1 = nullptr; }
 
 bool Form1Window::ShowActive() {
   Form1->show();
-  QApplication::setActiveWindow(Form1);
+  Form1->activateWindow();
   return QTest::qWaitForWindowActive(Form1);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# duocalc starts under hostile locales (a comma separator, a separator of
-# several bytes, an unknown locale, C) and ends with exit code 0 on SIGTERM
-# and SIGINT, the requests that stand for a log-off.
+# duocalc starts under hostile locales (none at all, a comma separator, a
+# separator of several bytes, an unknown locale, C), prints nothing on
+# standard error there, and ends with exit code 0 on SIGTERM and SIGINT, the
+# requests that stand for a log-off.
 # Usage: locales_and_signals.sh PATH-TO-DUOCALC
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/wait-until.sh"
@@ -19,14 +20,21 @@ catches_both() {
 }
 ready_or_ended() { catches_both "$1" || ! kill -0 "$1" 2>/dev/null; }
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+errors=$work/errors
+# What a desktop session gives every program; without it Qt says so.
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
 failures=0
-for locale in de_DE.UTF-8 ps_AF.UTF-8 xx_YY.bogus C; do
+for locale in "" LC_ALL=de_DE.UTF-8 LC_ALL=ps_AF.UTF-8 LC_ALL=xx_YY.bogus LC_ALL=C; do
   for signal in TERM INT; do
-    "${fresh_environment[@]}" QT_QPA_PLATFORM=offscreen LC_ALL="$locale" "$duocalc" 2>/dev/null &
+    "${fresh_environment[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" $locale \
+      "$duocalc" 2>"$errors" &
     pid=$!
     wait_until 20 ready_or_ended "$pid"
     if ! catches_both "$pid"; then
-      echo "FAIL: duocalc under LC_ALL=$locale ended by itself or did not get ready within 20 s"
+      echo "FAIL: duocalc under '${locale:-no locale}' ended by itself or did not get ready within 20 s"
       kill "$pid" 2>/dev/null
       wait "$pid"
       failures=$((failures + 1))
@@ -36,10 +44,14 @@ for locale in de_DE.UTF-8 ps_AF.UTF-8 xx_YY.bogus C; do
     wait "$pid"
     status=$?
     if [[ $status != 0 ]]; then
-      echo "FAIL: exit code $status after SIG$signal under LC_ALL=$locale"
+      echo "FAIL: exit code $status after SIG$signal under '${locale:-no locale}'"
+      failures=$((failures + 1))
+    fi
+    if [[ -s $errors ]]; then
+      echo "FAIL: under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$errors")"
       failures=$((failures + 1))
     fi
   done
 done
-((failures == 0)) && echo "PASS: started under every locale, ended with 0 on every signal"
+((failures == 0)) && echo "PASS: started under every locale without a message, ended with 0 on every signal"
 exit $((failures > 0))

@@ -1,0 +1,108 @@
+# Sourced by the scripts that test in a fresh minimal Debian root, as root.
+# make_debian_root RELEASE PLACE makes one of RELEASE (bookworm, trixie) with
+# debootstrap from DUOCALC_DEBIAN_MIRROR (Debian's own archive by default) in
+# "$root", with /proc, /sys, /dev, /dev/pts, /dev/shm and a /tmp of its own
+# mounted; PLACE is "memory" (a tmpfs, gone once unmounted) or "disk" (under
+# /var/tmp, for roots too big for memory). On every exit the processes in
+# "pids" and any other left running in the root are stopped, everything
+# mounted there is unmounted, and the root is removed.
+# in_root COMMAND... runs COMMAND in the root with a clean environment, as a
+# fresh system has it; "${root_command[@]}" does the same where the caller
+# needs the process id. quietly COMMAND... keeps COMMAND's output in a log
+# shown only when it fails. fail MESSAGE ends the script with "FAIL: MESSAGE".
+
+mirror=${DUOCALC_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+root=
+pids=() # processes started in the root, until they have been waited for
+
+# The root and everything mounted in it, the innermost first: the mounts made
+# here and any that an interrupted debootstrap or a script in the root left.
+mounts_in_root() {
+  awk -v root="$root" '$2 == root || index($2, root "/") == 1 {print $2}' /proc/mounts | tac
+}
+remove_debian_root() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [[ -n $root ]]; then
+    # Anything else still running in the fresh root, or in a root made
+    # inside it, was started by this run.
+    local process_root
+    for proc in /proc/[0-9]*; do
+      process_root=$(readlink "$proc/root" 2>/dev/null) || continue
+      if [[ $process_root == "$root" || $process_root == "$root"/* ]]; then
+        kill -KILL "${proc#/proc/}" 2>/dev/null || true
+      fi
+    done
+    for point in $(mounts_in_root); do umount "$point" || umount -l "$point" || true; done
+    if [[ -n $(mounts_in_root) ]]; then
+      echo "FAIL: still mounted under $root, left in place" >&2
+      exit 1
+    fi
+    rm -rf --one-file-system "$root" "$root.log"
+  fi
+  exit "$status"
+}
+trap remove_debian_root EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs a command with its output in a log, shown only when the command fails.
+# It runs in the background so that a signal reaches the clean-up at once.
+quietly() {
+  local status=0
+  "$@" >"$root.log" 2>&1 &
+  pids+=($!)
+  wait "${pids[-1]}" || status=$?
+  unset 'pids[-1]'
+  ((status == 0)) || { tail -20 "$root.log" >&2; fail "$*"; }
+}
+
+root_command=()
+in_root() { "${root_command[@]}" "$@"; }
+
+# The code name of the machine's own Debian release: bookworm, trixie.
+machine_release() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
+
+make_debian_root() {
+  local release=$1 place=$2
+  case $place in
+    memory)
+      root=$(mktemp -d /tmp/duocalc-root.XXXXXX)
+      mount -t tmpfs -o size=2G,mode=755 duocalc-root "$root"
+      ;;
+    disk)
+      root=$(mktemp -d /var/tmp/duocalc-root.XXXXXX)
+      chmod 755 "$root" # the root's own users (apt's downloader) must get in
+      ;;
+    *) fail "make_debian_root: no place '$place'" ;;
+  esac
+  root_command=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
+  # The root's packages stay in a cache on the machine for the next root of
+  # the same release, which then fetches nothing again: the machine's own
+  # cache for its own release (so a root made in a root, by
+  # scripts/test-in-root, shares the outer root's), one beside it for another.
+  local cache=/var/cache/duocalc-roots/$release
+  [[ $release == "$(machine_release)" ]] && cache=/var/cache/apt/archives
+  mkdir -p "$cache"
+  echo "debootstrap $release from $mirror"
+  quietly debootstrap --cache-dir="$cache" --variant=minbase "$release" "$root" "$mirror"
+  mount --bind "$cache" "$root/var/cache/apt/archives"
+  mount -t proc proc "$root/proc"
+  mount -t sysfs sysfs "$root/sys"
+  # The host's devices, but what is mounted under them here stays here.
+  mount --bind /dev "$root/dev"
+  mount --make-private "$root/dev"
+  mount --bind /dev/pts "$root/dev/pts"
+  mount -t tmpfs -o mode=1777 duocalc-shm "$root/dev/shm"
+  mount -t tmpfs -o mode=1777 duocalc-tmp "$root/tmp"
+  # No services start in the root, and its package installs need not wait
+  # for the disk: the root is thrown away after the run.
+  printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+  chmod +x "$root/usr/sbin/policy-rc.d"
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/duocalc-unsafe-io"
+}
