@@ -1,7 +1,7 @@
 // The stored layout of the calculator's window, made for 96 pixels per inch.
 #pragma once
 
-#include "app/shell/layout.h"
+#include "layout.h"
 
 inline const shell::FormLayout& Form1Layout() {
   static const shell::FormLayout layout{

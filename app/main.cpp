@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/shell/accessibility.h"
-#include "app/shell/exception.h"
-#include "app/shell/startup_failure.h"
-#include "app/shell/startup_guard.h"
-#include "app/shell/tapplication.h"
-#include "app/shell/termination_signals.h"
-#include "app/shell/utf8_character_type.h"
-#include "app/unit1.h"
+#include "accessibility.h"
+#include "exception.h"
+#include "startup_failure.h"
+#include "startup_guard.h"
+#include "tapplication.h"
+#include "termination_signals.h"
+#include "unit1.h"
+#include "utf8_character_type.h"
 
 int main(int argc, char** argv) {
   shell::StartupGuard startup_guard("duocalc");

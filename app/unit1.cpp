@@ -1,4 +1,4 @@
-#include "app/unit1.h"
+#include "unit1.h"
 
 #include <QByteArray>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1_layout.h"
 #include "calc/evaluate_input.h"
+#include "form1_layout.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,12 +1,12 @@
 // The calculator's window: the input line, the output line and their headers.
 #pragma once
 
-#include "app/shell/result_notice.h"
-#include "app/shell/tapplication.h"
-#include "app/shell/tedit.h"
-#include "app/shell/tform.h"
-#include "app/shell/tpanel.h"
 #include "calc/number_format.h"
+#include "result_notice.h"
+#include "tapplication.h"
+#include "tedit.h"
+#include "tform.h"
+#include "tpanel.h"
 
 class TForm1 : public shell::TForm {
  public:

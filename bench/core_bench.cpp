@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/everyday_inputs.h"
-#include "bench/ratio_reporter.h"
 #include "calc/evaluate_input.h"
 #include "calc/extended.h"
-#include "calc/extended_integer.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
+#include "everyday_inputs.h"
+#include "ratio_reporter.h"
 
 namespace {
 

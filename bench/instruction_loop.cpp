@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/everyday_inputs.h"
 #include "calc/evaluate_input.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
+#include "everyday_inputs.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <limits>
 #include <string>
 
-#include "app/shell/tapplication.h"
-#include "app/unit1.h"
 #include "calc/evaluate_input.h"
+#include "tapplication.h"
+#include "unit1.h"
 
 namespace {
 

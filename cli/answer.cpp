@@ -1,12 +1,12 @@
-#include "cli/answer.h"
+#include "answer.h"
 
 #include <optional>
 
+#include "bits_text.h"
 #include "calc/errors.h"
 #include "calc/evaluate_input.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
-#include "cli/bits_text.h"
 
 namespace cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "calc/evaluate_input.h"
 #include "calc/number_format.h"
 #include "calc/number_text.h"
-#include "cli/options.h"
+#include "options.h"
 
 namespace cli {
 

@@ -1,10 +1,10 @@
-#include "cli/argument_mode.h"
+#include "argument_mode.h"
 
 #include <string_view>
 
-#include "cli/answer.h"
-#include "cli/block_writer.h"
-#include "cli/reply_text.h"
+#include "answer.h"
+#include "block_writer.h"
+#include "reply_text.h"
 
 namespace cli {
 

@@ -1,7 +1,7 @@
 // duocalc-eval with arguments: each one answered in order.
 #pragma once
 
-#include "cli/options.h"
+#include "options.h"
 
 namespace cli {
 

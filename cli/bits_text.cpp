@@ -1,4 +1,4 @@
-#include "cli/bits_text.h"
+#include "bits_text.h"
 
 #include <charconv>
 #include <cstdint>

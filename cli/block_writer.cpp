@@ -1,4 +1,4 @@
-#include "cli/block_writer.h"
+#include "block_writer.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
-#include "cli/line_loop.h"
+#include "line_loop.h"
 
 #include <system_error>
 
-#include "cli/answer.h"
-#include "cli/block_writer.h"
-#include "cli/line_reader.h"
-#include "cli/reply_text.h"
+#include "answer.h"
+#include "block_writer.h"
+#include "line_reader.h"
+#include "reply_text.h"
 
 namespace cli {
 

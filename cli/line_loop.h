@@ -1,7 +1,7 @@
 // duocalc-eval without arguments: a reply for every line of standard input.
 #pragma once
 
-#include "cli/options.h"
+#include "options.h"
 
 namespace cli {
 

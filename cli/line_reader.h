@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/block_writer.h"
+#include "block_writer.h"
 
 namespace cli {
 

@@ -8,11 +8,11 @@
 #include <system_error>
 #include <variant>
 
+#include "argument_mode.h"
+#include "block_writer.h"
 #include "calc/number_format.h"
-#include "cli/argument_mode.h"
-#include "cli/block_writer.h"
-#include "cli/line_loop.h"
-#include "cli/options.h"
+#include "line_loop.h"
+#include "options.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "cli/options.h"
+#include "options.h"
 
 #include <cctype>
 #include <optional>
 
-#include "cli/answer.h"
+#include "answer.h"
 
 namespace cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/reply_text.h"
+#include "reply_text.h"
 
 #include <optional>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "answer.h"
 #include "calc/number_format.h"
 #include "calc/number_text.h"
-#include "cli/answer.h"
-#include "cli/options.h"
+#include "options.h"
 
 namespace cli {
 

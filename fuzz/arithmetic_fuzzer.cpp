@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <iterator>
 
-#include "calc/extended_arithmetic.h"
-#include "calc/tests/reference/mpfr_reference.h"
-#include "calc/tests/reference/operation.h"
-#include "fuzz/fuzz_checks.h"
+#include "extended_arithmetic.h"
+#include "fuzz_checks.h"
+#include "mpfr_reference.h"
+#include "operation.h"
 #if defined(DUOCALC_HARDWARE_REFERENCE)
-#include "calc/tests/reference/hardware_reference.h"
+#include "hardware_reference.h"
 #endif
 
 namespace {

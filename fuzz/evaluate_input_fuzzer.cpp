@@ -7,7 +7,7 @@
 
 #include "calc/errors.h"
 #include "calc/evaluate_input.h"
-#include "fuzz/fuzz_checks.h"
+#include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return -1;

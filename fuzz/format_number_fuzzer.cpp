@@ -5,7 +5,7 @@
 
 #include "calc/extended.h"
 #include "calc/format_number.h"
-#include "fuzz/fuzz_checks.h"
+#include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size != 11) return -1;

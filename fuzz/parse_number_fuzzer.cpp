@@ -12,7 +12,7 @@
 #include "calc/extended.h"
 #include "calc/parse_number.h"
 #include "caller_modes.h"
-#include "fuzz/fuzz_checks.h"
+#include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return -1;

@@ -1,14 +1,14 @@
-#include "app/shell/accessibility.h"
+#include "accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMessageBox>
 
-#include "app/shell/accessible_line.h"
-#include "app/shell/result_notice.h"
-#include "app/shell/tedit.h"
-#include "app/shell/tform.h"
+#include "accessible_line.h"
+#include "result_notice.h"
+#include "tedit.h"
+#include "tform.h"
 
 namespace shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/shell/accessible_line.h"
+#include "accessible_line.h"
 
 #include <QFontMetrics>
 #include <QLatin1String>

@@ -1,4 +1,4 @@
-#include "app/shell/application_title.h"
+#include "application_title.h"
 
 namespace shell {
 

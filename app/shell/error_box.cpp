@@ -1,11 +1,11 @@
-#include "app/shell/error_box.h"
+#include "error_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-#include "app/shell/error_text.h"
+#include "error_text.h"
 
 namespace shell {
 

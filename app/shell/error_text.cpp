@@ -1,4 +1,4 @@
-#include "app/shell/error_text.h"
+#include "error_text.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "app/shell/layout.h"
+#include "layout.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/shell/locale_change_filter.h"
+#include "locale_change_filter.h"
 
 #include <QCoreApplication>
 #include <QEvent>

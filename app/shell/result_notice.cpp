@@ -1,4 +1,4 @@
-#include "app/shell/result_notice.h"
+#include "result_notice.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "app/shell/startup_failure.h"
+#include "startup_failure.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "app/shell/exception.h"
+#include "exception.h"
 
 namespace shell {
 namespace {

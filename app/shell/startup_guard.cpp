@@ -1,4 +1,4 @@
-#include "app/shell/startup_guard.h"
+#include "startup_guard.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "app/shell/tapplication.h"
+#include "tapplication.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/shell/application_title.h"
-#include "app/shell/error_box.h"
+#include "application_title.h"
+#include "error_box.h"
 
 namespace shell {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/shell/locale_change_filter.h"
-#include "app/shell/qt_translation.h"
+#include "locale_change_filter.h"
+#include "qt_translation.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
-#include "app/shell/tedit.h"
+#include "tedit.h"
 
 #include <limits>
 
-#include "app/shell/exception.h"
+#include "exception.h"
 
 namespace shell {
 

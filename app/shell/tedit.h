@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/shell/error_reporter.h"
+#include "error_reporter.h"
 
 namespace shell {
 

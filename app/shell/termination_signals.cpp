@@ -1,4 +1,4 @@
-#include "app/shell/termination_signals.h"
+#include "termination_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/shell/tform.h"
+#include "tform.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/shell/exception.h"
-#include "app/shell/tapplication.h"
+#include "exception.h"
+#include "tapplication.h"
 
 namespace shell {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/error_reporter.h"
-#include "app/shell/layout.h"
+#include "error_reporter.h"
+#include "layout.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "app/shell/tpanel.h"
+#include "tpanel.h"
 
 #include <QPainter>
 

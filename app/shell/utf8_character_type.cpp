@@ -1,4 +1,4 @@
-#include "app/shell/utf8_character_type.h"
+#include "utf8_character_type.h"
 
 #include <langinfo.h>
 #include <strings.h>

@@ -9,9 +9,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/shell/accessibility.h"
-#include "app/tests/form1_window.h"
-#include "app/unit1.h"
+#include "accessibility.h"
+#include "form1_window.h"
+#include "unit1.h"
 
 class AccessibilityTest : public QObject {
   Q_OBJECT

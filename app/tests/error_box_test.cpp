@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/tests/form1_window.h"
-#include "app/unit1.h"
+#include "form1_window.h"
+#include "unit1.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/form1_window.h"
-#include "app/unit1.h"
 #include "calc/errors.h"
+#include "form1_window.h"
+#include "unit1.h"
 
 class Form1Test : public QObject {
   Q_OBJECT

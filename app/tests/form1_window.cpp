@@ -1,8 +1,8 @@
-#include "app/tests/form1_window.h"
+#include "form1_window.h"
 
 #include <QTest>
 
-#include "app/unit1.h"
+#include "unit1.h"
 
 Form1Window::Form1Window(const QString& executable_path) : application_(executable_path) {
   application_.CreateForm(Form1);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/shell/tapplication.h"
+#include "tapplication.h"
 
 class Form1Window {
  public:

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "app/tests/form1_window.h"
-#include "app/unit1.h"
+#include "form1_window.h"
+#include "unit1.h"
 
 // The entries with their shortcuts, which are translated too.
 const QString kGerman = QStringLiteral(

@@ -2,12 +2,12 @@
 // scaling.
 #include <QTest>
 
-#include "app/form1_layout.h"
-#include "app/shell/application_title.h"
-#include "app/shell/error_text.h"
-#include "app/shell/exception.h"
-#include "app/shell/layout.h"
-#include "app/shell/startup_failure.h"
+#include "application_title.h"
+#include "error_text.h"
+#include "exception.h"
+#include "form1_layout.h"
+#include "layout.h"
+#include "startup_failure.h"
 
 #include <stdexcept>
 #include <string>

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/shell/utf8_character_type.h"
+#include "utf8_character_type.h"
 
 extern char** environ;
 

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/extended_arithmetic.h"
-#include "calc/tests/bit_patterns.h"
-#include "calc/tests/operand_generator.h"
-#include "calc/tests/reference/mpfr_reference.h"
-#include "calc/tests/reference/operation.h"
+#include "bit_patterns.h"
+#include "extended_arithmetic.h"
+#include "mpfr_reference.h"
+#include "operand_generator.h"
+#include "operation.h"
 #if defined(DUOCALC_HARDWARE_REFERENCE)
-#include "calc/extended_integer.h"
-#include "calc/tests/reference/hardware_reference.h"
+#include "extended_integer.h"
+#include "hardware_reference.h"
 #endif
 
 namespace calc {

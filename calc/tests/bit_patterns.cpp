@@ -1,4 +1,4 @@
-#include "calc/tests/bit_patterns.h"
+#include "bit_patterns.h"
 
 #include <iomanip>
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "bit_patterns.h"
 #include "calc/errors.h"
 #include "calc/evaluate_input.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
-#include "calc/tests/bit_patterns.h"
-#include "calc/tests/caller_modes.h"
+#include "caller_modes.h"
 
 namespace calc {
 namespace {

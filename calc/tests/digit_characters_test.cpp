@@ -1,4 +1,4 @@
-#include "calc/digit_characters.h"
+#include "digit_characters.h"
 
 #include <gtest/gtest.h>
 

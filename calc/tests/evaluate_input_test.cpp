@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "bit_patterns.h"
 #include "calc/errors.h"
-#include "calc/tests/bit_patterns.h"
 
 namespace calc {
 namespace {

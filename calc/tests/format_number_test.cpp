@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "bit_patterns.h"
 #include "calc/evaluate_input.h"
 #include "calc/extended.h"
 #include "calc/parse_number.h"
-#include "calc/tests/bit_patterns.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/tests/operand_generator.h"
+#include "operand_generator.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "bit_patterns.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
-#include "calc/tests/bit_patterns.h"
 
 namespace calc {
 namespace {

@@ -1,15 +1,15 @@
-#include "calc/power_of_ten.h"
+#include "power_of_ten.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "bit_patterns.h"
 #include "calc/extended.h"
-#include "calc/extended_arithmetic.h"
-#include "calc/extended_integer.h"
 #include "calc/parse_number.h"
-#include "calc/tests/bit_patterns.h"
+#include "extended_arithmetic.h"
+#include "extended_integer.h"
 
 namespace calc {
 namespace {

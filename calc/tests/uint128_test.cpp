@@ -1,7 +1,7 @@
 // The 128-bit helper against exact values: tables written out for each carry,
 // borrow, shift and division edge, then random operands against long-hand
 // arithmetic on 32-bit limbs, done here independently of the helper.
-#include "calc/uint128.h"
+#include "uint128.h"
 
 #include <gtest/gtest.h>
 

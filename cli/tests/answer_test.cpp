@@ -1,10 +1,10 @@
-#include "cli/answer.h"
+#include "answer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/reply_text.h"
+#include "reply_text.h"
 
 namespace cli {
 namespace {

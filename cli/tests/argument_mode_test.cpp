@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/tests/run_process.h"
+#include "run_process.h"
 
 namespace {
 

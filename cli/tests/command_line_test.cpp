@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/tests/run_process.h"
+#include "run_process.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/tests/run_process.h"
+#include "run_process.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/tests/run_process.h"
+#include "run_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

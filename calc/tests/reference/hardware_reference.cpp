@@ -1,9 +1,9 @@
-#include "calc/tests/reference/hardware_reference.h"
+#include "hardware_reference.h"
 
 #include <cfenv>
 #include <cmath>
 
-#include "calc/extended_long_double.h"
+#include "extended_long_double.h"
 
 namespace calc::reference {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "calc/extended.h"
-#include "calc/tests/reference/operation.h"
+#include "operation.h"
 
 namespace calc::reference {
 

@@ -1,4 +1,4 @@
-#include "calc/tests/reference/mpfr_reference.h"
+#include "mpfr_reference.h"
 
 #include <gmp.h>
 #include <mpfr.h>

@@ -6,7 +6,7 @@
 #include <compare>
 
 #include "calc/extended.h"
-#include "calc/tests/reference/operation.h"
+#include "operation.h"
 
 namespace calc::reference {
 

@@ -1,7 +1,7 @@
-#include "calc/tests/reference/operation.h"
+#include "operation.h"
 
-#include "calc/extended_arithmetic.h"
-#include "calc/extended_integer.h"
+#include "extended_arithmetic.h"
+#include "extended_integer.h"
 
 namespace calc::reference {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/uint128.h"
+#include "uint128.h"
 
 namespace calc {
 

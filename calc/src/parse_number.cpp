@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "calc/errors.h"
-#include "calc/extended_arithmetic.h"
-#include "calc/extended_integer.h"
-#include "calc/power_of_ten.h"
+#include "extended_arithmetic.h"
+#include "extended_integer.h"
+#include "power_of_ten.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/extended_rounding.h"
+#include "extended_rounding.h"
 
 #include <bit>
 

@@ -1,11 +1,11 @@
-#include "calc/extended_arithmetic.h"
+#include "extended_arithmetic.h"
 
 #include <algorithm>
 #include <bit>
 #include <optional>
 #include <utility>
 
-#include "calc/extended_rounding.h"
+#include "extended_rounding.h"
 
 namespace calc {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "calc/extended.h"
-#include "calc/extended_rounding.h"
+#include "extended_rounding.h"
 
 namespace calc {
 

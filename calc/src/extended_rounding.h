@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "calc/extended.h"
-#include "calc/uint128.h"
+#include "uint128.h"
 
 namespace calc {
 

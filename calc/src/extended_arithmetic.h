@@ -20,8 +20,8 @@
 #include <cstdint>
 
 #include "calc/extended.h"
-#include "calc/extended_rounding.h"
-#include "calc/uint128.h"
+#include "extended_rounding.h"
+#include "uint128.h"
 
 namespace calc {
 

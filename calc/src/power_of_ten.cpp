@@ -1,8 +1,8 @@
-#include "calc/power_of_ten.h"
+#include "power_of_ten.h"
 
 #include <cassert>
 
-#include "calc/extended_arithmetic.h"
+#include "extended_arithmetic.h"
 
 namespace calc {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "calc/extended.h"
-#include "calc/extended_arithmetic.h"
+#include "extended_arithmetic.h"
 
 namespace calc {
 

@@ -1,9 +1,9 @@
-#include "calc/eighteen_digits.h"
+#include "eighteen_digits.h"
 
 #include "calc/extended.h"
-#include "calc/extended_arithmetic.h"
-#include "calc/extended_integer.h"
-#include "calc/power_of_ten.h"
+#include "extended_arithmetic.h"
+#include "extended_integer.h"
+#include "power_of_ten.h"
 
 namespace calc {
 namespace {

@@ -1,8 +1,8 @@
-#include "calc/extended_integer.h"
+#include "extended_integer.h"
 
 #include <bit>
 
-#include "calc/extended_rounding.h"
+#include "extended_rounding.h"
 
 namespace calc {
 namespace {

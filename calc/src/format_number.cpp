@@ -7,9 +7,9 @@
 #include <iterator>
 #include <optional>
 
-#include "calc/digit_characters.h"
-#include "calc/eighteen_digits.h"
 #include "calc/extended.h"
+#include "digit_characters.h"
+#include "eighteen_digits.h"
 
 namespace calc {
 namespace {

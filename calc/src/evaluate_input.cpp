@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "calc/errors.h"
-#include "calc/extended_arithmetic.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
+#include "extended_arithmetic.h"
 
 namespace calc {
 namespace {
