@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "extended_arithmetic.h"
 #include "fuzz_checks.h"
 #include "mpfr_reference.h"
 #include "operation.h"
+#include "order_and_integers.h"
 #if defined(DUOCALC_HARDWARE_REFERENCE)
 #include "hardware_reference.h"
 #endif
@@ -39,12 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (IsZeroOrFinite(a) && IsZeroOrFinite(b)) {
     fuzz::Check(result == calc::reference::MpfrResult(operation, a, b), "the result MPFR gives");
-    fuzz::Check(calc::Compare(a, b) == calc::reference::MpfrCompare(a, b), "the order MPFR gives");
+    fuzz::Check(calc::reference::Compare(a, b) == calc::reference::MpfrCompare(a, b),
+                "the order MPFR gives");
   }
 #if defined(DUOCALC_HARDWARE_REFERENCE)
   fuzz::Check(result == calc::reference::HardwareResult(operation, a, b),
               "the result the x87 unit gives");
-  fuzz::Check(calc::Compare(a, b) == calc::reference::HardwareCompare(a, b),
+  fuzz::Check(calc::reference::Compare(a, b) == calc::reference::HardwareCompare(a, b),
               "the order the x87 unit gives");
 #endif
   return 0;

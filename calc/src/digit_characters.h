@@ -11,12 +11,12 @@
 
 namespace calc {
 
-// Up to 16 characters in one integer: character i in bits 8i to 8i + 7,
-// whatever the byte order of the machine.
-using Characters = UInt128;
+// Up to 16 characters packed in one 128-bit integer: character i in bits 8i
+// to 8i + 7, whatever the byte order of the machine.
+using PackedCharacters = UInt128;
 
-// "0" in every place: the padding that the layouts of writing copy from.
-inline constexpr Characters kZeroCharacters{0x3030303030303030, 0x3030303030303030};
+// Sixteen "0"s: the padding that the layouts of writing copy from.
+inline constexpr PackedCharacters kPackedZeros{0x3030303030303030, 0x3030303030303030};
 
 // The eight digits of a value below 10^8, leading zeros included, as the
 // digits' values (not yet characters) in bytes 0 to 7. Each step splits
@@ -42,11 +42,11 @@ inline void StoreWord(std::uint64_t word, char* text) {
   std::memcpy(text, &word, sizeof word);
 }
 
-// The 15 digits of a value from 10^14 up to 10^15, in places 0 to 14 (place
-// 15 holds a "0"), and how many of them are left once trailing zeros are
+// The 15 digits of a value from 10^14 up to 10^15, as characters 0 to 14
+// (character 15 is a "0"), and how many of them are left once trailing zeros are
 // dropped.
 struct FifteenDigits {
-  Characters characters;
+  PackedCharacters packed;
   int count;
 };
 
@@ -56,12 +56,12 @@ inline FifteenDigits ToFifteenDigits(std::uint32_t first_seven, std::uint32_t la
   const std::uint64_t first = EightDigitValues(first_seven);
   const std::uint64_t last = EightDigitValues(last_eight);
   const int zeros = last == 0 ? 8 + TrailingZeroDigits(first) : TrailingZeroDigits(last);
-  const Characters values = (Characters{last} << 56) | Characters{first >> 8};
-  return {values | kZeroCharacters, 15 - zeros};
+  const PackedCharacters values = (PackedCharacters{last} << 56) | PackedCharacters{first >> 8};
+  return {values | kPackedZeros, 15 - zeros};
 }
 
 // Writes the 16 characters to text[0..15] in their order.
-inline void StoreCharacters(Characters characters, char* text) {
+inline void StoreCharacters(PackedCharacters characters, char* text) {
   StoreWord(characters.low, text);
   StoreWord(characters.high, text + 8);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "extended_rounding.h"
@@ -111,7 +112,7 @@ Extended Multiply(Extended a, Extended b) {
     if (a_kind == Encoding::kZero || b_kind == Encoding::kZero) return Zero(negative);
   }
 
-  return MultiplyNormalised(negative, Unpack(a), Unpack(b));
+  return MultiplyFinite(negative, Unpack(a), Unpack(b));
 }
 
 namespace {
@@ -166,8 +167,7 @@ Extended RoundedQuotient(bool negative, Unpacked x, Unpacked y, int shift,
 Extended Divide(Extended a, const Divisor& divisor) {
   const Extended b = divisor.Value();
   if (const std::optional<Extended> special = SpecialQuotient(a, b)) return *special;
-  return DivideNormalised(IsNegative(a) != IsNegative(b), Normalised(Unpack(a)),
-                          Normalised(Unpack(b)), divisor.Reciprocal());
+  return DivideNormalised(IsNegative(a) != IsNegative(b), Normalised(Unpack(a)), divisor);
 }
 
 Extended Divide(Extended a, Extended b) {
@@ -181,33 +181,14 @@ Extended Divide(Extended a, Extended b) {
                          DivideWide(dividend, y.significand));
 }
 
-Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal) {
+Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor) {
+  if ((x.significand & kIntegerBit) == 0 || Classify(divisor.Value()) != Encoding::kFinite) {
+    throw std::invalid_argument("DivideNormalised: a dividend or divisor out of its range");
+  }
+  const Unpacked y = Normalised(Unpack(divisor.Value()));
   const auto [dividend, shift] = Shifted(x, y);
   return RoundedQuotient(negative, x, y, shift,
-                         DivideByReciprocal(dividend, y.significand, reciprocal));
-}
-
-std::partial_ordering Compare(Extended a, Extended b) {
-  const Encoding a_kind = Classify(a);
-  const Encoding b_kind = Classify(b);
-  if (IsNaN(a_kind) || IsNaN(b_kind) || a_kind == Encoding::kUnsupported ||
-      b_kind == Encoding::kUnsupported) {
-    return std::partial_ordering::unordered;
-  }
-  if (a_kind == Encoding::kZero && b_kind == Encoding::kZero) {
-    return std::partial_ordering::equivalent;
-  }
-  if (IsNegative(a) != IsNegative(b)) {
-    const bool a_below = a_kind == Encoding::kZero ? !IsNegative(b) : IsNegative(a);
-    return a_below ? std::partial_ordering::less : std::partial_ordering::greater;
-  }
-  // Denormals and pseudo-denormals order by their significand beside the
-  // smallest normal numbers, and zeros below them.
-  const auto magnitude = [](Extended x) {
-    return std::pair(std::max(ExponentField(x), 1), x.significand);
-  };
-  const auto order = magnitude(a) <=> magnitude(b);
-  return IsNegative(a) ? 0 <=> order : order;
+                         DivideByReciprocal(dividend, y.significand, divisor.Reciprocal()));
 }
 
 }  // namespace calc

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <bit>
-#include <compare>
 #include <cstdint>
 
 #include "calc/extended.h"
@@ -57,18 +56,19 @@ class Divisor {
 Extended Divide(Extended a, const Divisor& b);
 Extended Divide(Extended a, Extended b);
 
-// The rounded product and quotient of two normal magnitudes, each with its
-// integer bit set: what Multiply and Divide compute once the special operands
-// are ruled out, for callers that know their operands are such numbers and
-// skip the checks.
-inline Extended MultiplyNormalised(bool negative, Unpacked x, Unpacked y) {
+// The rounded product of two non-zero finite magnitudes, denormals included:
+// what Multiply computes once the special operands are ruled out, for callers
+// that know their operands are such numbers and skip the checks. A zero
+// significand throws std::invalid_argument (from RoundAndPack).
+inline Extended MultiplyFinite(bool negative, Unpacked x, Unpacked y) {
   return RoundAndPack(negative, x.exponent + y.exponent,
                       MultiplyWide(x.significand, y.significand));
 }
-Extended DivideNormalised(bool negative, Unpacked x, Unpacked y, std::uint64_t reciprocal);
 
-// By value: -0 and +0 are equivalent; NaNs and unsupported patterns are
-// unordered with everything.
-std::partial_ordering Compare(Extended a, Extended b);
+// The rounded quotient of a normalised magnitude (integer bit set) by a
+// non-zero finite divisor: what Divide computes once the special operands are
+// ruled out and the dividend is normalised. Other operands throw
+// std::invalid_argument.
+Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor);
 
 }  // namespace calc

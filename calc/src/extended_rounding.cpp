@@ -1,6 +1,7 @@
 #include "extended_rounding.h"
 
 #include <bit>
+#include <stdexcept>
 
 namespace calc {
 
@@ -14,6 +15,7 @@ int BitLength(UInt128 value) {
 }  // namespace
 
 Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude) {
+  if (magnitude == UInt128{}) throw std::invalid_argument("RoundAndPack: a zero magnitude");
   const int top = BitLength(magnitude) - 1;
   int field = exponent + top + kExponentBias;
   // The shift to the right that leaves 64 significand bits, more where the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <stdexcept>
 
 #include "calc/extended.h"
 #include "uint128.h"
@@ -31,9 +32,12 @@ inline Unpacked Unpack(Extended x) {
 }
 
 // A value with its integer bit set and an exponent in the normal range,
-// exactly as it stands.
+// exactly as it stands. Other values throw std::invalid_argument.
 inline Extended PackNormal(Unpacked x) {
   const int field = x.exponent + (kSignificandBits - 1) + kExponentBias;
+  if ((x.significand & kIntegerBit) == 0 || field < 1 || field >= kExponentField) {
+    throw std::invalid_argument("PackNormal: not a normal number");
+  }
   return {static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field), x.significand};
 }
 
@@ -48,11 +52,16 @@ inline UInt128 ShiftRightJamming(UInt128 value, int shift) {
 // RoundAndPack for every magnitude and range.
 Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude);
 
-// magnitude * 2^exponent (magnitude not 0; bit 0 may carry the jammed bits
-// shifted out before) rounded to nearest, ties to even, at 64 bits; a result
-// below the normal range is rounded once in the denormal's own precision (and
-// becomes normal if it rounds up into that range); one beyond the largest
-// finite number becomes infinity.
+// magnitude * 2^exponent rounded to nearest, ties to even, at 64 bits; a
+// result below the normal range is rounded once in the denormal's own
+// precision (and becomes normal if it rounds up into that range); one beyond
+// the largest finite number becomes infinity. A zero magnitude throws
+// std::invalid_argument: its sign is the caller's to decide.
+//
+// Every bit of the magnitude counts. A caller that shifted bits out before
+// may fold them into bit 0 (jamming) only where the magnitude is at least
+// 2^65: then bit 0 lies below the bit that decides the rounding, and stands
+// for what lies below it.
 //
 // Inline for the usual case, a magnitude of 127 or 128 bits and a normal
 // result, which the operations on normal numbers give.

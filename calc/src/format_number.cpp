@@ -54,15 +54,15 @@ Decimal RoundToFifteenDigits(EighteenDigits value) {
 
 // Builds the text in place, in the value that FormatNumber returns. The
 // digits go in 16 at a time, whatever their count; no block starts past
-// place 16 (a sign, 14 digits and the separator come first at most), so the
-// 32 places of a NumberText hold them all.
+// character 16 (a sign, 14 digits and the separator come first at most), so
+// a NumberText's 32 characters of room hold them all.
 class TextWriter {
  public:
   explicit TextWriter(NumberText& text) : text_(text) {}
 
   void Put(char c) { text_.characters_[text_.length_++] = c; }
   // The first count characters.
-  void Put(Characters characters, int count) {
+  void Put(PackedCharacters characters, int count) {
     StoreCharacters(characters, End());
     text_.length_ = static_cast<std::uint8_t>(text_.length_ + count);
   }
@@ -79,10 +79,10 @@ class TextWriter {
 
 namespace {
 
-// The characters from place count on.
-Characters Drop(Characters characters, int count) { return characters >> (8 * count); }
+// The characters from the count-th on.
+PackedCharacters Drop(PackedCharacters characters, int count) { return characters >> (8 * count); }
 
-char First(Characters characters) { return static_cast<char>(characters.low & 0xFF); }
+char First(PackedCharacters characters) { return static_cast<char>(characters.low & 0xFF); }
 
 // One text, written in place and returned as it stands, so that it is never
 // copied on its way out.
@@ -90,7 +90,7 @@ NumberText WriteDecimal(bool negative, const Decimal& decimal, char separator) {
   NumberText written;
   TextWriter text(written);
   if (negative) text.Put('-');
-  const Characters digits = decimal.digits.characters;
+  const PackedCharacters digits = decimal.digits.packed;
   const int count = decimal.digits.count;
   const int exponent = decimal.exponent;
 
@@ -105,7 +105,7 @@ NumberText WriteDecimal(bool negative, const Decimal& decimal, char separator) {
   } else if (exponent <= 0) {
     text.Put('0');
     text.Put(separator);
-    text.Put(kZeroCharacters, -exponent);
+    text.Put(kPackedZeros, -exponent);
     text.Put(digits, count);
   } else {
     // Past the count the digits are zeros: a whole number takes its padding
@@ -152,9 +152,8 @@ std::optional<Decimal> WholeNumberDecimal(Extended value) {
                  digits};
 }
 
-// The magnitude that the bits denote as a normalised significand and its
-// unbiased binary exponent, or nothing where it is zero or lies in the
-// denormal range. Unnormals (integer bit clear, exponent not zero) arise from
+// The 18 digits of the magnitude that the bits denote, or nothing where it is
+// zero or lies in the denormal range, which are written "0". Unnormals (integer bit clear, exponent not zero) arise from
 // no calculation; they are read by their value,
 // significand * 2^(exponent - 16383 - 63), like every other pattern.
 std::optional<EighteenDigits> EighteenDigitsOf(Extended value) {

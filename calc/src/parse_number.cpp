@@ -37,8 +37,8 @@ class Mantissa {
       rounding_ = true;
     }
     if (Classify(rounded_) == Encoding::kInfinity) return;
-    rounded_ =
-        Add(Multiply(rounded_, PowerOfTen(1)), FromUnsigned(static_cast<std::uint64_t>(digit)));
+    rounded_ = Add(Multiply(rounded_, kSmallPowersOfTen[1]),
+                   FromUnsigned(static_cast<std::uint64_t>(digit)));
   }
 
   Extended Value() const { return rounding_ ? rounded_ : FromUnsigned(exact_); }
@@ -103,7 +103,7 @@ class Scanner {
 
 }  // namespace
 
-Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
+std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.TakeSign() == '-';
@@ -113,7 +113,7 @@ Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
   scanner.TakeDigits(mantissa);
   std::int64_t fraction_digits = 0;
   if (scanner.Take(format.DecimalSeparator())) fraction_digits = scanner.TakeDigits(mantissa);
-  if (scanner.Position() == mantissa_start) return kDefaultNaN;
+  if (scanner.Position() == mantissa_start) return std::nullopt;
 
   std::int64_t exponent = 0;
   if (scanner.Take('E') || scanner.Take('e')) {
@@ -122,24 +122,24 @@ Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
     if (negative_exponent) exponent = -exponent;
   }
   scanner.SkipBlanks();
-  if (!scanner.AtEnd()) return kDefaultNaN;
+  if (!scanner.AtEnd()) return std::nullopt;
 
   // The usual case: the digits fit 64 bits and the scale is one table step.
   // The product or quotient of two such numbers stays far inside the normal
   // range, so it needs no check for overflow.
   const std::int64_t scale = exponent - fraction_digits;
   const std::optional<std::uint64_t> exact = mantissa.Exact();
-  if (exact && *exact != 0 && scale > -kUnitStepLimit && scale < kUnitStepLimit) {
+  if (exact && *exact != 0 && scale > -kSmallPowerLimit && scale < kSmallPowerLimit) {
     const int shift = std::countl_zero(*exact);
-    return ScaleByUnitPowerOfTen({negative, -shift, *exact << shift}, static_cast<int>(scale));
+    return ScaleBySmallPowerOfTen({negative, -shift, *exact << shift}, static_cast<int>(scale));
   }
 
   // Infinity is what an overflow leaves; checking the mantissa as well
   // catches one that the scaling would turn into zero.
   const Extended digits = mantissa.Value();
-  if (Classify(digits) == Encoding::kInfinity) return kDefaultNaN;
+  if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
   const Extended magnitude = ScaleByPowerOfTen(digits, scale);
-  if (Classify(magnitude) == Encoding::kInfinity) return kDefaultNaN;
+  if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   return negative ? Negate(magnitude) : magnitude;
 }
 

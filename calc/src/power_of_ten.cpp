@@ -1,6 +1,6 @@
 #include "power_of_ten.h"
 
-#include <cassert>
+#include <stdexcept>
 
 #include "extended_arithmetic.h"
 
@@ -46,27 +46,30 @@ constexpr auto kFiveHundredTwelveDivisors = DivisorsOf(kFiveHundredTwelves);
 
 }  // namespace
 
-Extended PowerOfTen(int k) { return PowerOfTenDivisor(k).Value(); }
-
-Divisor PowerOfTenDivisor(int k) {
-  if (k < 32) return kUnitPowerOfTenDivisors[k];
-  if (k < 512) return kThirtyTwoDivisors[k / 32];
-  return kFiveHundredTwelveDivisors[k / 512];
+Extended PowerOfTen(int k) {
+  if (k >= 0 && k < kSmallPowerLimit) return kSmallPowersOfTen[k];
+  if (k > 0 && k < 512 && k % 32 == 0) return kThirtyTwos[k / 32];
+  if (k > 0 && static_cast<std::uint64_t>(k) < kScaleLimit && k % 512 == 0) {
+    return kFiveHundredTwelves[k / 512];
+  }
+  throw std::out_of_range("PowerOfTen: no such constant");
 }
 
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   if (exponent == 0) return magnitude;
   const bool divide = exponent < 0;
   const std::uint64_t a = divide ? 0 - static_cast<std::uint64_t>(exponent) : exponent;
-  if (divide && a >= kUnderflowingExponent) return Zero(false);
-  assert(a < kUnderflowingExponent);
+  if (a >= kScaleLimit) {
+    if (divide) return Zero(false);
+    throw std::out_of_range("ScaleByPowerOfTen: a positive exponent beyond the table");
+  }
 
   const auto combine = [&](const Divisor& power) {
     magnitude = divide ? Divide(magnitude, power) : Multiply(magnitude, power.Value());
   };
   // Below 5120, so a size_t holds it on 32-bit CPUs too.
   const auto k = static_cast<std::size_t>(a);
-  combine(kUnitPowerOfTenDivisors[k % 32]);
+  combine(kSmallPowerOfTenDivisors[k % 32]);
   if ((k / 32) % 16 != 0) combine(kThirtyTwoDivisors[(k / 32) % 16]);
   if (k / 512 != 0) combine(kFiveHundredTwelveDivisors[k / 512]);
   return magnitude;

@@ -3,39 +3,41 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 #include "calc/extended.h"
 #include "extended_arithmetic.h"
 
 namespace calc {
 
-// Below 10^-5119 every magnitude a text can hold is taken as zero.
-inline constexpr std::uint64_t kUnderflowingExponent = 5120;
+// The size of a decimal exponent from which scaling has no table step: a
+// negative one gives zero, whatever the magnitude, and a positive one is
+// refused.
+inline constexpr std::uint64_t kScaleLimit = 5120;
 
 // The constant P(k) for k in 0..31, a multiple of 32 below 512, or a multiple
-// of 512 below 5120: 10^k rounded once to extended precision.
+// of 512 below 5120: 10^k rounded once to extended precision. Any other k
+// throws std::out_of_range.
 Extended PowerOfTen(int k);
-// The same constant, ready to divide by.
-Divisor PowerOfTenDivisor(int k);
 
 // magnitude (non-negative) times 10^exponent, combined with P(a mod 32), then
 // P(32 ((a div 32) mod 16)), then P(512 (a div 512)) where a = |exponent|:
 // multiplying for a positive exponent, dividing for a negative one, each step
-// rounded to nearest. A negative exponent of 5120 or more in size gives +0.
-// A positive exponent must be below 5120.
+// rounded to nearest. A negative exponent of kScaleLimit or more in size
+// gives +0, so a text's digits are cut by its decimal exponent alone, however
+// many they are; a positive one throws std::out_of_range.
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent);
 
 // Below this size a decimal exponent is one table step.
-inline constexpr int kUnitStepLimit = 32;
+inline constexpr int kSmallPowerLimit = 32;
 
 // P(k) for k below 32, here rather than with the larger steps so that the
 // one-step scaling below can be inline. Each constant is 10^k rounded once to
 // the nearest extended value, ties to even, written as its two fields: the
 // exponent field of 10^k is 0x3FFF + floor(log2(10^k)).
-inline constexpr Extended kUnitPowersOfTen[32] = {
+inline constexpr Extended kSmallPowersOfTen[32] = {
     {0x3FFF, 0x8000000000000000},  // 10^0
     {0x4002, 0xA000000000000000},  // 10^1
     {0x4005, 0xC800000000000000},  // 10^2
@@ -78,22 +80,24 @@ constexpr std::array<Divisor, N> DivisorsOf(const Extended (&powers)[N]) {
   return divisors;
 }
 
-inline constexpr auto kUnitPowerOfTenDivisors = DivisorsOf(kUnitPowersOfTen);
+inline constexpr auto kSmallPowerOfTenDivisors = DivisorsOf(kSmallPowersOfTen);
 
 // ScaleByPowerOfTen for a normal magnitude with its integer bit set and an
-// exponent of at most kUnitStepLimit - 1 in size: one rounded multiply or
+// exponent of at most kSmallPowerLimit - 1 in size: one rounded multiply or
 // divide by P(|exponent|), straight on the significand. Reading and writing
 // take it for most numbers, hence inline. The sign of the result is the
-// magnitude's.
-inline Extended ScaleByUnitPowerOfTen(Unpacked magnitude, int exponent) {
-  assert(exponent > -kUnitStepLimit && exponent < kUnitStepLimit);
+// magnitude's. Other exponents throw std::out_of_range.
+inline Extended ScaleBySmallPowerOfTen(Unpacked magnitude, int exponent) {
+  if (exponent <= -kSmallPowerLimit || exponent >= kSmallPowerLimit) {
+    throw std::out_of_range("ScaleBySmallPowerOfTen: an exponent beyond one step");
+  }
   // P(0) is 1, so the magnitude is the result as it stands: a whole number
   // being read takes no rounding step.
   if (exponent == 0) return PackNormal(magnitude);
-  const Divisor& power = kUnitPowerOfTenDivisors[exponent < 0 ? -exponent : exponent];
+  const Divisor& power = kSmallPowerOfTenDivisors[exponent < 0 ? -exponent : exponent];
   const Unpacked factor = Unpack(power.Value());
-  if (exponent >= 0) return MultiplyNormalised(magnitude.negative, magnitude, factor);
-  return DivideNormalised(magnitude.negative, magnitude, factor, power.Reciprocal());
+  if (exponent >= 0) return MultiplyFinite(magnitude.negative, magnitude, factor);
+  return DivideNormalised(magnitude.negative, magnitude, power);
 }
 
 }  // namespace calc

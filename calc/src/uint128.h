@@ -5,9 +5,9 @@
 // of divisors can be worked out when compiling.
 #pragma once
 
-#include <cassert>
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 
 namespace calc {
 
@@ -36,15 +36,24 @@ constexpr UInt128 operator-(UInt128 a, UInt128 b) {
   return {a.high - b.high - std::uint64_t{a.low < b.low}, a.low - b.low};
 }
 
-// For shifts from 0 to 127. The bits that cross between the words move in
-// two steps, so that a shift of 0 moves none without shifting a word by 64.
+namespace uint128_detail {
+
+constexpr void CheckShift(int shift) {
+  if (shift < 0 || shift >= 128) throw std::out_of_range("UInt128: a shift from 0 to 127");
+}
+
+}  // namespace uint128_detail
+
+// For shifts from 0 to 127; others throw std::out_of_range. The bits that
+// cross between the words move in two steps, so that a shift of 0 moves none
+// without shifting a word by 64.
 constexpr UInt128 operator<<(UInt128 x, int shift) {
-  assert(shift >= 0 && shift < 128);
+  uint128_detail::CheckShift(shift);
   if (shift >= 64) return {x.low << (shift - 64), 0};
   return {x.high << shift | (x.low >> 1) >> (63 - shift), x.low << shift};
 }
 constexpr UInt128 operator>>(UInt128 x, int shift) {
-  assert(shift >= 0 && shift < 128);
+  uint128_detail::CheckShift(shift);
   if (shift >= 64) return {0, x.high >> (shift - 64)};
   return {x.high >> shift, x.low >> shift | (x.high << 1) << (63 - shift)};
 }
@@ -96,9 +105,11 @@ constexpr QuotientAndRemainder DivideStep(std::uint64_t top, std::uint64_t digit
 
 // dividend / divisor for a divisor with its top bit set and a quotient below
 // 2^64 (the dividend's high word below the divisor): long division in two
-// digits of 32 bits.
+// digits of 32 bits. Throws std::invalid_argument for other operands.
 constexpr QuotientAndRemainder DivideWide(UInt128 dividend, std::uint64_t divisor) {
-  assert(divisor >> 63 != 0 && dividend.high < divisor);
+  if (divisor >> 63 == 0 || dividend.high >= divisor) {
+    throw std::invalid_argument("DivideWide: the quotient does not fit 64 bits");
+  }
   const auto [first, rest] = uint128_detail::DivideStep(dividend.high, dividend.low >> 32, divisor);
   const auto [second, remainder] =
       uint128_detail::DivideStep(rest, dividend.low & 0xFFFFFFFF, divisor);

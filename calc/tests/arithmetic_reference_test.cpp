@@ -13,8 +13,8 @@
 #include "mpfr_reference.h"
 #include "operand_generator.h"
 #include "operation.h"
+#include "order_and_integers.h"
 #if defined(DUOCALC_HARDWARE_REFERENCE)
-#include "extended_integer.h"
 #include "hardware_reference.h"
 #endif
 
@@ -96,6 +96,25 @@ const PinnedCase kPinnedCases[] = {
     {Operation::kRoundToInteger, {0x4000, 0xE000000000000000}, {}, {0x4001, 0x8000000000000000}},
     {Operation::kRoundToInteger, {0xBFFE, 0x8000000000000000}, {}, {0x8000, 0}},
     {Operation::kRoundToInteger, {0x3FFE, 0x8000000000000001}, {}, kOne},
+    // Rounding to an unsigned integer at and beyond its limits: 2^64 - 1 is
+    // the largest; 2^64, 1.5 * 2^64, 2^127 and -3 give nothing; -0.25 rounds
+    // to 0; ties go to even.
+    {Operation::kRoundToUnsigned, {0x403E, 0xFFFFFFFFFFFFFFFF}, {}, {0x403E, 0xFFFFFFFFFFFFFFFF}},
+    {Operation::kRoundToUnsigned, {0x403F, 0x8000000000000000}, {}, kDefaultNaN},
+    {Operation::kRoundToUnsigned, {0x403F, 0xC000000000000000}, {}, kDefaultNaN},
+    {Operation::kRoundToUnsigned, {0x407E, 0x8000000000000000}, {}, kDefaultNaN},
+    {Operation::kRoundToUnsigned, {0xC000, 0xC000000000000000}, {}, kDefaultNaN},
+    {Operation::kRoundToUnsigned, {0xBFFD, 0x8000000000000000}, {}, {}},
+    {Operation::kRoundToUnsigned, {0x403C, 0x8000000000000002}, {}, {0x403C, 0x8000000000000000}},
+    {Operation::kRoundToUnsigned, {0x403C, 0x8000000000000006}, {}, {0x403C, 0x8000000000000008}},
+    // Dividing by a divisor made beforehand, at the quotient's edges: an
+    // exact one, one that rounds up, and one into the denormals.
+    {Operation::kDivideByDivisor, {0x4002, 0xA000000000000000}, {0x4002, 0xA000000000000000}, kOne},
+    {Operation::kDivideByDivisor, kOne, {0x3FFF, 0xC000000000000000}, {0x3FFE, 0xAAAAAAAAAAAAAAAB}},
+    {Operation::kDivideByDivisor,
+     {0x0001, 0x8000000000000000},
+     {0x4000, 0x8000000000000000},
+     {0x0000, 0x4000000000000000}},
 };
 
 TEST(ArithmeticReferenceTest, PinnedCases) {
@@ -119,7 +138,7 @@ TEST(ArithmeticReferenceTest, EveryOperationMatchesMpfr) {
         return;
       }
     }
-    ASSERT_EQ(Compare(a, b), reference::MpfrCompare(a, b))
+    ASSERT_EQ(reference::Compare(a, b), reference::MpfrCompare(a, b))
         << testing::PrintToString(a) << " <=> " << testing::PrintToString(b);
   }
   RecordProperty("operand_pairs", std::to_string(cases));
@@ -144,13 +163,13 @@ TEST(ArithmeticReferenceTest, EveryOperationMatchesTheX87) {
         return;
       }
     }
-    ASSERT_EQ(Compare(a, b), reference::HardwareCompare(a, b))
+    ASSERT_EQ(reference::Compare(a, b), reference::HardwareCompare(a, b))
         << testing::PrintToString(a) << " <=> " << testing::PrintToString(b);
     // Negative where no bit is shifted out and the top bit is set.
     const auto integer = static_cast<std::int64_t>(a.significand >> (i % 64));
-    ASSERT_EQ(FromInteger(integer), reference::HardwareFromInteger(integer)) << integer;
+    ASSERT_EQ(reference::FromInteger(integer), reference::HardwareFromInteger(integer)) << integer;
   }
-  EXPECT_EQ(FromInteger(INT64_MIN), reference::HardwareFromInteger(INT64_MIN));
+  EXPECT_EQ(reference::FromInteger(INT64_MIN), reference::HardwareFromInteger(INT64_MIN));
   RecordProperty("operand_pairs", std::to_string(cases));
 }
 #endif

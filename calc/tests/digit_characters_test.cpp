@@ -10,14 +10,14 @@
 namespace calc {
 namespace {
 
-std::string TextOf(Characters characters) {
+std::string TextOf(PackedCharacters characters) {
   char text[16];
   StoreCharacters(characters, text);
   return std::string(text, sizeof text);
 }
 
 // The digits and the count against the C++ library's own writing, with the
-// 16th place a "0".
+// 16th character a "0".
 void ExpectDigitsOf(std::uint64_t value) {
   char expected[16];
   std::to_chars(expected, expected + 15, value);
@@ -27,7 +27,7 @@ void ExpectDigitsOf(std::uint64_t value) {
 
   const FifteenDigits digits = ToFifteenDigits(static_cast<std::uint32_t>(value / 100'000'000),
                                                static_cast<std::uint32_t>(value % 100'000'000));
-  EXPECT_EQ(TextOf(digits.characters), text) << value;
+  EXPECT_EQ(TextOf(digits.packed), text) << value;
   EXPECT_EQ(digits.count, significant) << value;
 }
 
@@ -48,8 +48,9 @@ TEST(DigitCharactersTest, WritesFifteenDigitsAndCountsTheSignificantOnes) {
 }
 
 TEST(DigitCharactersTest, StoresCharactersInTheirOrderOnEveryMachine) {
-  Characters characters;
-  for (int i = 15; i >= 0; --i) characters = characters << 8 | Characters{std::uint64_t{'a'} + i};
+  PackedCharacters characters;
+  for (int i = 15; i >= 0; --i)
+    characters = characters << 8 | PackedCharacters{std::uint64_t{'a'} + i};
   EXPECT_EQ(TextOf(characters), "abcdefghijklmnop");
 }
 

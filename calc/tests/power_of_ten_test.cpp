@@ -10,6 +10,7 @@
 #include "calc/parse_number.h"
 #include "extended_arithmetic.h"
 #include "extended_integer.h"
+#include "order_and_integers.h"
 
 namespace calc {
 namespace {
@@ -61,7 +62,7 @@ TEST(PowerOfTenTest, EveryConstantIsTheRoundedPower) {
 TEST(PowerOfTenTest, NegativeExponentsFromTheUnderflowLimitGiveZero) {
   const Extended big = ParseNumber("1e4000", NumberFormat('.'));
   EXPECT_EQ(ScaleByPowerOfTen(big, -5120), Extended{});
-  EXPECT_TRUE(Compare(ScaleByPowerOfTen(big, -5119), Extended{}) > 0);
+  EXPECT_TRUE(reference::Compare(ScaleByPowerOfTen(big, -5119), Extended{}) > 0);
   EXPECT_EQ(ScaleByPowerOfTen(FromUnsigned(7), 0), FromUnsigned(7));
 }
 

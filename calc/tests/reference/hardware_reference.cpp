@@ -38,8 +38,10 @@ class ReferenceMode {
     case Operation::kMultiply:
       return x * y;
     case Operation::kDivide:
+    case Operation::kDivideByDivisor:
       return x / y;
     case Operation::kRoundToInteger:
+    case Operation::kRoundToUnsigned:
       return __builtin_rintl(x);
   }
   return 0;
@@ -56,7 +58,8 @@ class ReferenceMode {
 
 Extended HardwareResult(Operation operation, Extended a, Extended b) {
   const ReferenceMode mode;
-  return FromLongDouble(Compute(operation, ToLongDouble(a), ToLongDouble(b)));
+  const Extended value = FromLongDouble(Compute(operation, ToLongDouble(a), ToLongDouble(b)));
+  return operation == Operation::kRoundToUnsigned ? UnsignedResult(value) : value;
 }
 
 std::partial_ordering HardwareCompare(Extended a, Extended b) {

@@ -15,7 +15,7 @@
 
 namespace calc::reference {
 
-// For every bit pattern of the operands; kRoundToInteger takes a alone.
+// For every bit pattern of the operands; the two roundings take a alone.
 Extended HardwareResult(Operation operation, Extended a, Extended b);
 std::partial_ordering HardwareCompare(Extended a, Extended b);
 Extended HardwareFromInteger(std::int64_t value);

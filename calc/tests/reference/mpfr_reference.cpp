@@ -105,14 +105,17 @@ Extended MpfrResult(Operation operation, Extended a, Extended b) {
       ternary = mpfr_mul(result.get(), x.get(), y.get(), MPFR_RNDN);
       break;
     case Operation::kDivide:
+    case Operation::kDivideByDivisor:
       ternary = mpfr_div(result.get(), x.get(), y.get(), MPFR_RNDN);
       break;
     case Operation::kRoundToInteger:
+    case Operation::kRoundToUnsigned:
       ternary = mpfr_rint(result.get(), x.get(), MPFR_RNDN);
       break;
   }
   mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-  return Get(result.get());
+  const Extended value = Get(result.get());
+  return operation == Operation::kRoundToUnsigned ? UnsignedResult(value) : value;
 }
 
 std::partial_ordering MpfrCompare(Extended a, Extended b) {
