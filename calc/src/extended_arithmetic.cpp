@@ -67,26 +67,6 @@ Extended Sum(Extended a, Extended b, bool subtract) {
   return RoundAndPack(larger.negative, larger.exponent - 63, magnitude);
 }
 
-// dividend / d for a d with its top bit set and a quotient below 2^64, with
-// the reciprocal of d: two multiplications and two corrections, where
-// DivideWide takes two divisions (Moller and Granlund, "Improved division by
-// invariant integers", 2011).
-QuotientAndRemainder DivideByReciprocal(UInt128 dividend, std::uint64_t d,
-                                        std::uint64_t reciprocal) {
-  const UInt128 estimate = MultiplyWide(reciprocal, dividend.high) + dividend;
-  std::uint64_t quotient = estimate.high + 1;
-  std::uint64_t remainder = dividend.low - quotient * d;
-  if (remainder > estimate.low) {
-    --quotient;
-    remainder += d;
-  }
-  if (remainder >= d) {
-    ++quotient;
-    remainder -= d;
-  }
-  return {quotient, remainder};
-}
-
 // A non-zero finite significand with its integer bit set.
 Unpacked Normalised(Unpacked x) {
   const int shift = std::countl_zero(x.significand);
@@ -187,8 +167,7 @@ Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor) {
   }
   const Unpacked y = Normalised(Unpack(divisor.Value()));
   const auto [dividend, shift] = Shifted(x, y);
-  return RoundedQuotient(negative, x, y, shift,
-                         DivideByReciprocal(dividend, y.significand, divisor.Reciprocal()));
+  return RoundedQuotient(negative, x, y, shift, divisor.Significand().Divide(dividend));
 }
 
 }  // namespace calc

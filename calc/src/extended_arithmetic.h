@@ -34,23 +34,22 @@ Extended Multiply(Extended a, Extended b);
 class Divisor {
  public:
   constexpr Divisor() : Divisor(Extended{}) {}
-  constexpr explicit Divisor(Extended value) : value_(value), reciprocal_(ReciprocalOf(value)) {}
+  constexpr explicit Divisor(Extended value)
+      : value_(value), significand_(NormalisedSignificand(value)) {}
 
   constexpr Extended Value() const { return value_; }
-  constexpr std::uint64_t Reciprocal() const { return reciprocal_; }
+  // The significand with its leading zeros shifted out.
+  constexpr const WideDivisor& Significand() const { return significand_; }
 
  private:
-  // floor((2^128 - 1) / d) - 2^64 for the significand d with its leading
-  // zeros shifted out: the quotient of (2^128 - 1) - 2^64 d, whose high word
-  // ~d lies below d.
-  static constexpr std::uint64_t ReciprocalOf(Extended value) {
-    if (value.significand == 0) return 0;
-    const std::uint64_t d = value.significand << std::countl_zero(value.significand);
-    return DivideWide(UInt128{~d, ~std::uint64_t{0}}, d).quotient;
+  // A zero significand never reaches a division: the integer bit stands in.
+  static constexpr std::uint64_t NormalisedSignificand(Extended value) {
+    if (value.significand == 0) return kIntegerBit;
+    return value.significand << std::countl_zero(value.significand);
   }
 
   Extended value_;
-  std::uint64_t reciprocal_;
+  WideDivisor significand_;
 };
 
 Extended Divide(Extended a, const Divisor& b);

@@ -153,9 +153,9 @@ std::optional<Decimal> WholeNumberDecimal(Extended value) {
 }
 
 // The 18 digits of the magnitude that the bits denote, or nothing where it is
-// zero or lies in the denormal range, which are written "0". Unnormals (integer bit clear, exponent not zero) arise from
-// no calculation; they are read by their value,
-// significand * 2^(exponent - 16383 - 63), like every other pattern.
+// zero or lies in the denormal range, which are written "0". Unnormals (integer bit clear, exponent
+// not zero) arise from no calculation; they are read by their value, significand * 2^(exponent -
+// 16383 - 63), like every other pattern.
 std::optional<EighteenDigits> EighteenDigitsOf(Extended value) {
   const int exponent_field = ExponentField(value);
   const std::uint64_t significand = value.significand;

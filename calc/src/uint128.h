@@ -116,4 +116,46 @@ constexpr QuotientAndRemainder DivideWide(UInt128 dividend, std::uint64_t diviso
   return {first << 32 | second, remainder};
 }
 
+// A divisor with its top bit set and its reciprocal, worked out once for the
+// divisions by it that follow: each then takes two multiplications and two
+// corrections where DivideWide takes two divisions (Moller and Granlund,
+// "Improved division by invariant integers", 2011).
+class WideDivisor {
+ public:
+  // Throws std::invalid_argument for a divisor without its top bit.
+  constexpr explicit WideDivisor(std::uint64_t divisor)
+      : divisor_(divisor), reciprocal_(ReciprocalOf(divisor)) {}
+
+  constexpr std::uint64_t Value() const { return divisor_; }
+
+  // DivideWide(dividend, Value()), with its check.
+  constexpr QuotientAndRemainder Divide(UInt128 dividend) const {
+    if (dividend.high >= divisor_) {
+      throw std::invalid_argument("WideDivisor: the quotient does not fit 64 bits");
+    }
+    const UInt128 estimate = MultiplyWide(reciprocal_, dividend.high) + dividend;
+    std::uint64_t quotient = estimate.high + 1;
+    std::uint64_t remainder = dividend.low - quotient * divisor_;
+    if (remainder > estimate.low) {
+      --quotient;
+      remainder += divisor_;
+    }
+    if (remainder >= divisor_) {
+      ++quotient;
+      remainder -= divisor_;
+    }
+    return {quotient, remainder};
+  }
+
+ private:
+  // floor((2^128 - 1) / d) - 2^64: the quotient of (2^128 - 1) - 2^64 d,
+  // whose high word ~d lies below d.
+  static constexpr std::uint64_t ReciprocalOf(std::uint64_t d) {
+    return DivideWide(UInt128{~d, ~std::uint64_t{0}}, d).quotient;
+  }
+
+  std::uint64_t divisor_;
+  std::uint64_t reciprocal_;
+};
+
 }  // namespace calc

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 
 namespace calc {
 
@@ -192,13 +193,37 @@ TEST(UInt128Test, DividesByADivisorWithItsTopBitSet) {
        0x8000000180000000,
        0xFFFFFFFEFFFFFFFF,
        0x80000000FFFFFFFF},
+      // With the reciprocal: a quotient estimated one too high, corrected
+      // down, and one whose remainder is still the divisor or more after
+      // that, corrected up.
+      {{0xFFFFFFFFFFFCFF18, 0x07D4BEDC51431193},
+       0xFFFFFFFFFFFCFF1A,
+       0xFFFFFFFFFFFFFFFE,
+       0x07D4BEDC513D0FC7},
+      {{0x80000000000380EC, 0xFFFFFFFFFFFFFDF5},
+       0x80000000000380EE,
+       0xFFFFFFFFFFFFFFFE,
+       0x000000000006FFD1},
   };
   for (const QuotientCase& c : cases) {
-    const QuotientAndRemainder division = DivideWide(c.dividend, c.divisor);
-    EXPECT_EQ(division.quotient, c.quotient)
-        << testing::PrintToString(c.dividend) << " / " << std::hex << c.divisor;
-    EXPECT_EQ(division.remainder, c.remainder)
-        << testing::PrintToString(c.dividend) << " % " << std::hex << c.divisor;
+    for (const QuotientAndRemainder division :
+         {DivideWide(c.dividend, c.divisor), WideDivisor(c.divisor).Divide(c.dividend)}) {
+      EXPECT_EQ(division.quotient, c.quotient)
+          << testing::PrintToString(c.dividend) << " / " << std::hex << c.divisor;
+      EXPECT_EQ(division.remainder, c.remainder)
+          << testing::PrintToString(c.dividend) << " % " << std::hex << c.divisor;
+    }
+  }
+}
+
+TEST(UInt128Test, RefusesOperandsBeyondItsLimits) {
+  EXPECT_THROW(DivideWide({0, 1}, kTopBit - 1), std::invalid_argument);
+  EXPECT_THROW(DivideWide({kTopBit, 0}, kTopBit), std::invalid_argument);
+  EXPECT_THROW(WideDivisor(kTopBit - 1), std::invalid_argument);
+  EXPECT_THROW(WideDivisor(kTopBit).Divide({kTopBit, 0}), std::invalid_argument);
+  for (const int shift : {-1, 128, 200}) {
+    EXPECT_THROW(UInt128{1} << shift, std::out_of_range) << shift;
+    EXPECT_THROW(UInt128{1} >> shift, std::out_of_range) << shift;
   }
 }
 
@@ -316,11 +341,13 @@ TEST(UInt128Test, DividesBackWhatLongHandMultiplicationBuilt) {
                                      LimbsOf(UInt128{remainder}));
     const UInt128 dividend{std::uint64_t{dividend_limbs[3]} << 32 | dividend_limbs[2],
                            std::uint64_t{dividend_limbs[1]} << 32 | dividend_limbs[0]};
-    const QuotientAndRemainder division = DivideWide(dividend, divisor);
-    ASSERT_EQ(division.quotient, quotient)
-        << testing::PrintToString(dividend) << " / " << std::hex << divisor;
-    ASSERT_EQ(division.remainder, remainder)
-        << testing::PrintToString(dividend) << " % " << std::hex << divisor;
+    for (const QuotientAndRemainder division :
+         {DivideWide(dividend, divisor), WideDivisor(divisor).Divide(dividend)}) {
+      ASSERT_EQ(division.quotient, quotient)
+          << testing::PrintToString(dividend) << " / " << std::hex << divisor;
+      ASSERT_EQ(division.remainder, remainder)
+          << testing::PrintToString(dividend) << " % " << std::hex << divisor;
+    }
   }
 }
 
