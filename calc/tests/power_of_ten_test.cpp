@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "bit_patterns.h"
@@ -10,6 +11,7 @@
 #include "calc/parse_number.h"
 #include "extended_arithmetic.h"
 #include "extended_integer.h"
+#include "operand_generator.h"
 #include "order_and_integers.h"
 
 namespace calc {
@@ -59,9 +61,41 @@ TEST(PowerOfTenTest, EveryConstantIsTheRoundedPower) {
   }
 }
 
+// The one-step scaling against the general one, over normal magnitudes of the
+// whole range, the results overflowing or denormal at the ends included.
+TEST(PowerOfTenTest, OneStepScalingIsTheGeneralScaling) {
+  OperandGenerator generator(31);
+  for (int i = 0; i < 20'000; ++i) {
+    const Extended a = generator.FinitePair().first;
+    if (ExponentField(a) == 0 || (a.significand & kIntegerBit) == 0) continue;
+    const Unpacked magnitude = Unpack(a);
+    for (int exponent = 1 - kSmallPowerLimit; exponent < kSmallPowerLimit; ++exponent) {
+      const Extended general = ScaleByPowerOfTen(Abs(a), exponent);
+      ASSERT_EQ(ScaleBySmallPowerOfTen(magnitude, exponent),
+                IsNegative(a) ? Negate(general) : general)
+          << testing::PrintToString(a) << " * 10^" << exponent;
+    }
+  }
+}
+
+TEST(PowerOfTenTest, RefusesArgumentsBeyondItsTables) {
+  for (const int k : {-1, 33, 544, 5120, 5632}) {
+    EXPECT_THROW(PowerOfTen(k), std::out_of_range) << k;
+  }
+  EXPECT_THROW(ScaleByPowerOfTen(kSmallPowersOfTen[1], 5120), std::out_of_range);
+  EXPECT_THROW(ScaleByPowerOfTen(kSmallPowersOfTen[1], INT64_MAX), std::out_of_range);
+  const Unpacked one = Unpack(kSmallPowersOfTen[0]);
+  EXPECT_THROW(ScaleBySmallPowerOfTen(one, kSmallPowerLimit), std::out_of_range);
+  EXPECT_THROW(ScaleBySmallPowerOfTen(one, -kSmallPowerLimit), std::out_of_range);
+  EXPECT_THROW(ScaleBySmallPowerOfTen({false, 0, 1}, 0), std::invalid_argument);
+  EXPECT_THROW(ScaleBySmallPowerOfTen({false, 0, 1}, -1), std::invalid_argument);
+  EXPECT_THROW(ScaleBySmallPowerOfTen({false, 0, 0}, 1), std::invalid_argument);
+}
+
 TEST(PowerOfTenTest, NegativeExponentsFromTheUnderflowLimitGiveZero) {
   const Extended big = ParseNumber("1e4000", NumberFormat('.'));
   EXPECT_EQ(ScaleByPowerOfTen(big, -5120), Extended{});
+  EXPECT_EQ(ScaleByPowerOfTen(big, INT64_MIN), Extended{});
   EXPECT_TRUE(reference::Compare(ScaleByPowerOfTen(big, -5119), Extended{}) > 0);
   EXPECT_EQ(ScaleByPowerOfTen(FromUnsigned(7), 0), FromUnsigned(7));
 }
