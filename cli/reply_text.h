@@ -18,20 +18,9 @@ namespace cli {
 // when formatting.
 void AppendReplyLine(Mode mode, const Answer& answer, std::string& out);
 
-// "= TEXT\n" for the text of a result. All its places are copied and the
-// reply then cut back to the text: results' lengths vary from line to line,
-// and a copy of a length that the processor cannot foresee costs more than
-// the places past the text.
+// "= TEXT\n" for the text of a result.
 inline void AppendResultLine(const calc::NumberText& result, std::string& out) {
-  const std::size_t start = out.size();
-  const std::size_t length = result.View().size();
-  out.resize(start + 3 + calc::NumberText::kPlaces);
-  char* const reply = out.data() + start;
-  reply[0] = '=';
-  reply[1] = ' ';
-  std::memcpy(reply + 2, result.AllPlaces().data(), calc::NumberText::kPlaces);
-  reply[2 + length] = '\n';
-  out.resize(start + 3 + length);
+  ((out += "= ") += result.View()) += '\n';
 }
 
 // The reply to a line of standard input, with its "\n". Inline, since it runs

@@ -1,6 +1,7 @@
 // The digits that writing a number shows: the magnitude as 0.d1d2...d15 *
 // 10^exponent, with d1 never 0, found in one of two ways that agree wherever
-// both give a decimal.
+// both give a decimal. Defined with the writing in format_number.cpp, where
+// they are inlined.
 #pragma once
 
 #include <optional>

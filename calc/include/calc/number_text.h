@@ -26,13 +26,6 @@ class NumberText {
   constexpr std::string_view View() const { return {characters_, length_}; }
   constexpr operator std::string_view() const { return View(); }
 
-  // The places that hold a text, used or not.
-  static constexpr std::size_t kPlaces = 32;
-  // The text and the unused places after it. Copying all of them is a copy
-  // of one fixed length: the cheap one where many texts of varying length
-  // are copied one after another.
-  constexpr std::string_view AllPlaces() const { return {characters_, kPlaces}; }
-
   friend constexpr bool operator==(const NumberText& text, std::string_view other) {
     return text.View() == other;
   }
@@ -44,7 +37,7 @@ class NumberText {
   friend class TextWriter;
 
   // Room for the longest text and for the writer's 16-character blocks.
-  char characters_[kPlaces] = {};
+  char characters_[32] = {};
   std::uint8_t length_ = 0;
 };
 
