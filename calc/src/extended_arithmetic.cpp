@@ -162,10 +162,10 @@ Extended Divide(Extended a, Extended b) {
 }
 
 Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor) {
-  if ((x.significand & kIntegerBit) == 0 || Classify(divisor.Value()) != Encoding::kFinite) {
+  if ((x.significand & kIntegerBit) == 0 || !divisor.IsFinite()) {
     throw std::invalid_argument("DivideNormalised: a dividend or divisor out of its range");
   }
-  const Unpacked y = Normalised(Unpack(divisor.Value()));
+  const Unpacked y = divisor.Magnitude();
   const auto [dividend, shift] = Shifted(x, y);
   return RoundedQuotient(negative, x, y, shift, divisor.Significand().Divide(dividend));
 }

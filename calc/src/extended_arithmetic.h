@@ -35,20 +35,31 @@ class Divisor {
  public:
   constexpr Divisor() : Divisor(Extended{}) {}
   constexpr explicit Divisor(Extended value)
-      : value_(value), significand_(NormalisedSignificand(value)) {}
+      : value_(value),
+        finite_(Classify(value) == Encoding::kFinite),
+        normalised_(Normalised(value)),
+        significand_(normalised_.significand) {}
 
   constexpr Extended Value() const { return value_; }
-  // The significand with its leading zeros shifted out.
+  // Whether the value is finite and not zero.
+  constexpr bool IsFinite() const { return finite_; }
+  // For a finite value, its magnitude with the leading zeros of its
+  // significand shifted out.
+  constexpr Unpacked Magnitude() const { return normalised_; }
   constexpr const WideDivisor& Significand() const { return significand_; }
 
  private:
   // A zero significand never reaches a division: the integer bit stands in.
-  static constexpr std::uint64_t NormalisedSignificand(Extended value) {
-    if (value.significand == 0) return kIntegerBit;
-    return value.significand << std::countl_zero(value.significand);
+  static constexpr Unpacked Normalised(Extended value) {
+    const Unpacked magnitude = Unpack(Abs(value));
+    if (magnitude.significand == 0) return {false, 0, kIntegerBit};
+    const int shift = std::countl_zero(magnitude.significand);
+    return {false, magnitude.exponent - shift, magnitude.significand << shift};
   }
 
   Extended value_;
+  bool finite_;
+  Unpacked normalised_;
   WideDivisor significand_;
 };
 

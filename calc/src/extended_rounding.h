@@ -26,7 +26,7 @@ constexpr int kLowestExponent = 1 - kExponentBias - (kSignificandBits - 1);
 // For Encoding::kZero and kFinite only. A pseudo-denormal is read as a
 // denormal with the integer bit set: it has the same value as the normal
 // number with exponent field 1.
-inline Unpacked Unpack(Extended x) {
+constexpr Unpacked Unpack(Extended x) {
   const int field = std::max(ExponentField(x), 1);
   return {IsNegative(x), field + kLowestExponent - 1, x.significand};
 }

@@ -65,6 +65,14 @@ std::optional<EighteenDigits> EighteenDigitsOf(Extended value) {
   return ToEighteenDigits(significand << shift, exponent_field - shift - kExponentBias);
 }
 
+// DecimalOf without its check, for FormatNumber, which has made it: here, it
+// can be inlined.
+std::optional<Decimal> GeneralDecimal(Extended value) {
+  const std::optional<EighteenDigits> digits = EighteenDigitsOf(value);
+  if (!digits) return std::nullopt;
+  return RoundToFifteenDigits(*digits);
+}
+
 }  // namespace
 
 // The digits are exact, and exact digits are what the scaling of the general
@@ -92,9 +100,7 @@ std::optional<Decimal> DecimalOf(Extended value) {
   if (ExponentField(value) == kExponentField) {
     throw std::invalid_argument("DecimalOf: an infinity or a NaN has no digits");
   }
-  const std::optional<EighteenDigits> digits = EighteenDigitsOf(value);
-  if (!digits) return std::nullopt;
-  return RoundToFifteenDigits(*digits);
+  return GeneralDecimal(value);
 }
 
 namespace {
@@ -188,7 +194,7 @@ NumberText FormatNumber(Extended value, NumberFormat format) {
     return negative ? kNegativeInfinity : kInfinity;
   }
   std::optional<Decimal> decimal = WholeNumberDecimal(value);
-  if (!decimal) decimal = DecimalOf(value);
+  if (!decimal) decimal = GeneralDecimal(value);
   if (!decimal) return kZero;
   return WriteDecimal(negative, *decimal, format.DecimalSeparator());
 }
