@@ -21,14 +21,12 @@ EighteenDigits ToEighteenDigits(std::uint64_t significand, int binary_exponent) 
   // comparisons with 10^18 and 10^17 and the exact product by 10 can be made
   // on it.
   const int scale = 18 - exponent;
-  std::uint64_t digits =
-      RoundToUnsigned(
-          scale > -kSmallPowerLimit && scale < kSmallPowerLimit
-              ? ScaleBySmallPowerOfTen({false, binary_exponent - 63, significand}, scale)
-              : ScaleByPowerOfTen(
-                    {static_cast<std::uint16_t>(binary_exponent + kExponentBias), significand},
-                    scale))
-          .value();
+  const Extended scaled =
+      scale > -kSmallPowerLimit && scale < kSmallPowerLimit
+          ? ScaleBySmallPowerOfTen({false, binary_exponent - 63, significand}, scale)
+          : ScaleByPowerOfTen(
+                {static_cast<std::uint16_t>(binary_exponent + kExponentBias), significand}, scale);
+  std::uint64_t digits = RoundToUnsigned(scaled).value();
   if (digits >= kTenTo18) {
     // digits / 10 rounded to an extended number, then to an integer. The
     // quotient lies below 2^60, so the extended one keeps at least 4

@@ -1,7 +1,6 @@
 #include "extended_arithmetic.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -65,12 +64,6 @@ Extended Sum(Extended a, Extended b, bool subtract) {
   // An exact zero is -0 only when both operands are -0.
   if (magnitude == UInt128{}) return Zero(same_sign && larger.negative);
   return RoundAndPack(larger.negative, larger.exponent - 63, magnitude);
-}
-
-// A non-zero finite significand with its integer bit set.
-Unpacked Normalised(Unpacked x) {
-  const int shift = std::countl_zero(x.significand);
-  return {x.negative, x.exponent - shift, x.significand << shift};
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 // Callers that must fault (EvaluateInput) test the operands and the result.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "calc/extended.h"
@@ -37,7 +36,7 @@ class Divisor {
   constexpr explicit Divisor(Extended value)
       : value_(value),
         finite_(Classify(value) == Encoding::kFinite),
-        normalised_(Normalised(value)),
+        normalised_(NormalisedMagnitude(value)),
         significand_(normalised_.significand) {}
 
   constexpr Extended Value() const { return value_; }
@@ -50,11 +49,9 @@ class Divisor {
 
  private:
   // A zero significand never reaches a division: the integer bit stands in.
-  static constexpr Unpacked Normalised(Extended value) {
-    const Unpacked magnitude = Unpack(Abs(value));
-    if (magnitude.significand == 0) return {false, 0, kIntegerBit};
-    const int shift = std::countl_zero(magnitude.significand);
-    return {false, magnitude.exponent - shift, magnitude.significand << shift};
+  static constexpr Unpacked NormalisedMagnitude(Extended value) {
+    if (value.significand == 0) return {false, 0, kIntegerBit};
+    return Normalised(Unpack(Abs(value)));
   }
 
   Extended value_;

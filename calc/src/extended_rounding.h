@@ -31,6 +31,13 @@ constexpr Unpacked Unpack(Extended x) {
   return {IsNegative(x), field + kLowestExponent - 1, x.significand};
 }
 
+// A non-zero finite value with the leading zeros of its significand shifted
+// out, the exponent following: its integer bit set, whatever its range.
+constexpr Unpacked Normalised(Unpacked x) {
+  const int shift = std::countl_zero(x.significand);
+  return {x.negative, x.exponent - shift, x.significand << shift};
+}
+
 // A value with its integer bit set and an exponent in the normal range,
 // exactly as it stands. Other values throw std::invalid_argument.
 inline Extended PackNormal(Unpacked x) {

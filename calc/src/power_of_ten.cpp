@@ -46,15 +46,6 @@ constexpr auto kFiveHundredTwelveDivisors = DivisorsOf(kFiveHundredTwelves);
 
 }  // namespace
 
-Extended PowerOfTen(int k) {
-  if (k >= 0 && k < kSmallPowerLimit) return kSmallPowersOfTen[k];
-  if (k > 0 && k < 512 && k % 32 == 0) return kThirtyTwos[k / 32];
-  if (k > 0 && static_cast<std::uint64_t>(k) < kScaleLimit && k % 512 == 0) {
-    return kFiveHundredTwelves[k / 512];
-  }
-  throw std::out_of_range("PowerOfTen: no such constant");
-}
-
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   if (exponent == 0) return magnitude;
   const bool divide = exponent < 0;

@@ -17,15 +17,11 @@ namespace calc {
 // refused.
 inline constexpr std::uint64_t kScaleLimit = 5120;
 
-// The constant P(k) for k in 0..31, a multiple of 32 below 512, or a multiple
-// of 512 below 5120: 10^k rounded once to extended precision. Any other k
-// throws std::out_of_range.
-Extended PowerOfTen(int k);
-
 // magnitude (non-negative) times 10^exponent, combined with P(a mod 32), then
-// P(32 ((a div 32) mod 16)), then P(512 (a div 512)) where a = |exponent|:
-// multiplying for a positive exponent, dividing for a negative one, each step
-// rounded to nearest. A negative exponent of kScaleLimit or more in size
+// P(32 ((a div 32) mod 16)), then P(512 (a div 512)) where a = |exponent|
+// and P(k) is 10^k rounded once to extended precision: multiplying for a
+// positive exponent, dividing for a negative one, each step rounded to
+// nearest. A negative exponent of kScaleLimit or more in size
 // gives +0, so a text's digits are cut by its decimal exponent alone, however
 // many they are; a positive one throws std::out_of_range.
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent);

@@ -56,8 +56,10 @@ TEST(PowerOfTenTest, EveryConstantIsTheRoundedPower) {
   for (int k = 0; k < 32; ++k) ks.push_back(k);
   for (int j = 1; j < 16; ++j) ks.push_back(32 * j);
   for (int j = 1; j < 10; ++j) ks.push_back(512 * j);
+  // 1 * P(k) is exact, and every other step of these is a multiplication
+  // by P(0) = 1: the scaling gives the constant as it stands.
   for (const int k : ks) {
-    EXPECT_EQ(PowerOfTen(k), RoundedPowerOfTen(k)) << "10^" << k;
+    EXPECT_EQ(ScaleByPowerOfTen(kSmallPowersOfTen[0], k), RoundedPowerOfTen(k)) << "10^" << k;
   }
 }
 
@@ -79,9 +81,6 @@ TEST(PowerOfTenTest, OneStepScalingIsTheGeneralScaling) {
 }
 
 TEST(PowerOfTenTest, RefusesArgumentsBeyondItsTables) {
-  for (const int k : {-1, 33, 544, 5120, 5632}) {
-    EXPECT_THROW(PowerOfTen(k), std::out_of_range) << k;
-  }
   EXPECT_THROW(ScaleByPowerOfTen(kSmallPowersOfTen[1], 5120), std::out_of_range);
   EXPECT_THROW(ScaleByPowerOfTen(kSmallPowersOfTen[1], INT64_MAX), std::out_of_range);
   const Unpacked one = Unpack(kSmallPowersOfTen[0]);
