@@ -56,9 +56,4 @@ Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format) {
   return {};
 }
 
-bool IsCalculation(std::string_view text, calc::NumberFormat format) {
-  return calc::TryParseNumber(text, format) ||
-         EvaluateAnswer(text, format).kind != Answer::Kind::kNoExpression;
-}
-
 }  // namespace cli

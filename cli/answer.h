@@ -58,8 +58,4 @@ void Evaluate(std::string_view text, calc::NumberFormat format, OnResult&& on_re
   }
 }
 
-// Whether the text is a number or an expression that gives a result or a
-// fault.
-bool IsCalculation(std::string_view text, calc::NumberFormat format);
-
 }  // namespace cli
