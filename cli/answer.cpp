@@ -1,6 +1,7 @@
 #include "answer.h"
 
 #include <optional>
+#include <utility>
 
 #include "bits_text.h"
 #include "calc/errors.h"
@@ -14,12 +15,18 @@ namespace {
 Answer Result(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
 Answer Result(const calc::NumberText& text) { return {Answer::Kind::kResult, text}; }
 
+Answer FaultAnswer(const calc::Exception& error) {
+  return {Answer::Kind::kError, error.Message(), error.ClassName()};
+}
+
 Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
-  Answer answer;
-  Evaluate(
-      line, format, [&answer](const calc::NumberText& result) { answer = Result(result); },
-      [&answer](Answer&& other) { answer = std::move(other); });
-  return answer;
+  try {
+    const std::optional<calc::NumberText> result = calc::EvaluateInput(line, format);
+    if (!result) return {Answer::Kind::kNoExpression, {}};
+    return Result(*result);
+  } catch (const calc::Exception& error) {
+    return FaultAnswer(error);
+  }
 }
 
 Answer ParseAnswer(std::string_view line, calc::NumberFormat format) {
@@ -40,10 +47,6 @@ Answer FormatAnswer(std::string_view line, calc::NumberFormat format) {
 
 }  // namespace
 
-Answer FaultAnswer(const calc::Exception& error) {
-  return {Answer::Kind::kError, error.Message(), error.ClassName()};
-}
-
 Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format) {
   switch (mode) {
     case Mode::kEvaluate:
@@ -54,11 +57,6 @@ Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format) {
       return FormatAnswer(text, format);
   }
   return {};
-}
-
-bool IsCalculation(std::string_view text, calc::NumberFormat format) {
-  return calc::TryParseNumber(text, format) ||
-         EvaluateAnswer(text, format).kind != Answer::Kind::kNoExpression;
 }
 
 }  // namespace cli

@@ -2,13 +2,10 @@
 // is printed in the form that each of the two uses has.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "calc/errors.h"
-#include "calc/evaluate_input.h"
 #include "calc/number_format.h"
 #include "calc/number_text.h"
 #include "options.h"
@@ -35,31 +32,5 @@ struct Answer {
 };
 
 Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format);
-
-// The answer to a fault that the core raised.
-Answer FaultAnswer(const calc::Exception& error);
-
-// Evaluates the text and hands the text of its result to on_result, straight
-// from the core; where there is no result, hands the answer to on_other.
-template <typename OnResult, typename OnOther>
-void Evaluate(std::string_view text, calc::NumberFormat format, OnResult&& on_result,
-              OnOther&& on_other) {
-  std::optional<calc::NumberText> result;
-  try {
-    result = calc::EvaluateInput(text, format);
-  } catch (const calc::Exception& error) {
-    on_other(FaultAnswer(error));
-    return;
-  }
-  if (result) {
-    on_result(*result);
-  } else {
-    on_other(Answer{Answer::Kind::kNoExpression, {}});
-  }
-}
-
-// Whether the text is a number or an expression that gives a result or a
-// fault.
-bool IsCalculation(std::string_view text, calc::NumberFormat format);
 
 }  // namespace cli

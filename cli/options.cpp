@@ -3,7 +3,9 @@
 #include <cctype>
 #include <optional>
 
-#include "answer.h"
+#include "calc/errors.h"
+#include "calc/evaluate_input.h"
+#include "calc/parse_number.h"
 
 namespace cli {
 namespace {
@@ -21,6 +23,18 @@ constexpr std::string_view kRefusedSeparators = "0123456789+-*/eE \0"sv;
 bool LooksLikeOption(std::string_view argument) {
   return argument.size() >= 2 && argument[0] == '-' &&
          (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
+}
+
+// Whether the text is a number, or an expression that gives a result or a
+// fault, such as a division by zero: such a text is answered even where it
+// looks like an option.
+bool IsCalculation(std::string_view text, calc::NumberFormat format) {
+  if (calc::TryParseNumber(text, format)) return true;
+  try {
+    return calc::EvaluateInput(text, format).has_value();
+  } catch (const calc::Exception&) {
+    return true;
+  }
 }
 
 UsageError Quoted(std::string_view before, std::string_view argument, std::string_view after = {}) {

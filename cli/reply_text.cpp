@@ -4,13 +4,10 @@
 
 namespace cli {
 
-void AppendReplyLine(Mode mode, const Answer& answer, std::string& out) {
+void AppendReplyToAnswer(Mode mode, const Answer& answer, std::string& out) {
   switch (answer.kind) {
     case Answer::Kind::kResult:
-      if (mode == Mode::kEvaluate) {
-        AppendResultLine(std::get<calc::NumberText>(answer.text), out);
-        return;
-      }
+      if (mode == Mode::kEvaluate) out += "= ";
       out += answer.Text();
       break;
     case Answer::Kind::kNoExpression:

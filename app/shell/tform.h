@@ -20,8 +20,6 @@ class TForm : public QWidget, public ErrorReporter {
   // fixed client size, colour and font. Controls are placed with Place().
   TForm(TApplication& application, const FormLayout& stored_layout);
 
-  TApplication& Application() const { return application_; }
-
   // The window's message wrapper for its controls: an error that left a
   // control's handler goes to the application's error handler, with the form
   // as the sender.
@@ -33,8 +31,6 @@ class TForm : public QWidget, public ErrorReporter {
   const ControlLayout& Place(QWidget& control, const char* name);
   // Chains the controls that take the focus in their stored tab order.
   void ApplyTabOrder();
-
-  const FormLayout& Layout() const { return layout_; }
 
   void setVisible(bool visible) override;
   bool event(QEvent* event) override;

@@ -12,7 +12,7 @@ namespace {
 // The reply line without its line break.
 std::string ReplyTo(Mode mode, std::string_view line, calc::NumberFormat format) {
   std::string reply;
-  AppendReplyLine(mode, line, format, reply);
+  AppendReplyToAnswer(mode, AnswerTo(mode, line, format), reply);
   EXPECT_EQ(reply.back(), '\n');
   reply.pop_back();
   return reply;
@@ -52,28 +52,19 @@ TEST(AnswerTest, RepliesAsTheContractSays) {
   }
 }
 
-// A line's answer, once built, is printed as the line's reply is.
-TEST(AnswerTest, AnAnswerRepliesAsItsLineDoes) {
-  for (const ReplyCase& c : kReplyCases) {
-    const calc::NumberFormat format(c.separator);
-    std::string reply;
-    AppendReplyLine(c.mode, AnswerTo(c.mode, c.line, format), reply);
-    EXPECT_EQ(reply, c.expected + "\n") << "'" << c.line << "' with '" << c.separator << "'";
-  }
-}
-
 TEST(AnswerTest, FormatModeExplainsALineNotInTheForm) {
   const std::string reply = ReplyTo(Mode::kFormat, "1.5", calc::NumberFormat());
   EXPECT_EQ(reply.rfind("error: ", 0), 0u) << reply;
   EXPECT_GT(reply.size(), 7u);
 }
 
-// Replies follow one another in one buffer; the longest text a result can
-// have, 23 characters, fills most of the places copied for it.
+// Replies follow one another in one buffer, the longest text a result can
+// have (23 characters) among them.
 TEST(AnswerTest, AppendsRepliesOneAfterAnother) {
   std::string replies = "earlier\n";
   for (const char* line : {"-1.23456789012345e-4000*1", "1/3", "1/0", "7"}) {
-    AppendReplyLine(Mode::kEvaluate, line, calc::NumberFormat(), replies);
+    AppendReplyToAnswer(Mode::kEvaluate, AnswerTo(Mode::kEvaluate, line, calc::NumberFormat()),
+                        replies);
   }
   EXPECT_EQ(replies,
             "earlier\n"

@@ -64,6 +64,8 @@ TEST(OptionsTest, TheFirstOtherArgumentBeginsTheExpressions) {
       {{"--", "--help", "--"}, {"--help", "--"}},
       {{"--"}, {}},
       {{"--separator", "a", "-a5*2"}, {"-a5*2"}},  // -0.5 times 2
+      {{"--separator", "a", "-a5"}, {"-a5"}},      // a number
+      {{"--separator", "a", "-a5/0"}, {"-a5/0"}},  // a fault is an expression too
   };
   for (const auto& c : cases) {
     const std::optional<Options> options = Parse(c.arguments);
