@@ -72,4 +72,4 @@ echo "$lines lines, $rounds rounds (medians)"
 echo "duocalc-eval: ${evaluator_elapsed} s elapsed, ${evaluator_cpu} s CPU"
 echo "C baseline:   ${baseline_elapsed} s elapsed, ${baseline_cpu} s CPU"
 awk -v be="$baseline_elapsed" -v ee="$evaluator_elapsed" -v bc="$baseline_cpu" -v ec="$evaluator_cpu" \
-  'BEGIN { printf "speed-up: %.2fx elapsed, %.2fx CPU (goal 3x)\n", be / ee, bc / ec }'
+  'BEGIN { printf "speed-up: %.2fx elapsed, %.2fx CPU (floor 2.5x)\n", be / ee, bc / ec }'

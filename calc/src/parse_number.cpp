@@ -8,6 +8,7 @@
 #include "extended_arithmetic.h"
 #include "extended_integer.h"
 #include "power_of_ten.h"
+#include "read_number.h"
 
 namespace calc {
 namespace {
@@ -103,7 +104,7 @@ class Scanner {
 
 }  // namespace
 
-std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
+Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.TakeSign() == '-';
@@ -113,7 +114,7 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   scanner.TakeDigits(mantissa);
   std::int64_t fraction_digits = 0;
   if (scanner.Take(format.DecimalSeparator())) fraction_digits = scanner.TakeDigits(mantissa);
-  if (scanner.Position() == mantissa_start) return std::nullopt;
+  if (scanner.Position() == mantissa_start) return kDefaultNaN;
 
   std::int64_t exponent = 0;
   if (scanner.Take('E') || scanner.Take('e')) {
@@ -122,7 +123,7 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
     if (negative_exponent) exponent = -exponent;
   }
   scanner.SkipBlanks();
-  if (!scanner.AtEnd()) return std::nullopt;
+  if (!scanner.AtEnd()) return kDefaultNaN;
 
   // The usual case: the digits fit 64 bits and the scale is one table step.
   // The product or quotient of two such numbers stays far inside the normal
@@ -137,10 +138,16 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   // Infinity is what an overflow leaves; checking the mantissa as well
   // catches one that the scaling would turn into zero.
   const Extended digits = mantissa.Value();
-  if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
+  if (Classify(digits) == Encoding::kInfinity) return kDefaultNaN;
   const Extended magnitude = ScaleByPowerOfTen(digits, scale);
-  if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
+  if (Classify(magnitude) == Encoding::kInfinity) return kDefaultNaN;
   return negative ? Negate(magnitude) : magnitude;
+}
+
+std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
+  const Extended value = ReadNumberOrNaN(text, format);
+  if (IsNaN(Classify(value))) return std::nullopt;
+  return value;
 }
 
 Extended ParseNumber(std::string_view text, NumberFormat format) {
