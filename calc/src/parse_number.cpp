@@ -102,9 +102,10 @@ class Scanner {
   const char* end_;
 };
 
-}  // namespace
-
-Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
+// TryParseNumber, inline in both of its entries below, so that neither pays
+// for a call to the other, nor ReadNumberOrNaN for the optional.
+[[gnu::always_inline]] inline std::optional<Extended> ReadNumber(std::string_view text,
+                                                                 NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.TakeSign() == '-';
@@ -114,7 +115,7 @@ Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
   scanner.TakeDigits(mantissa);
   std::int64_t fraction_digits = 0;
   if (scanner.Take(format.DecimalSeparator())) fraction_digits = scanner.TakeDigits(mantissa);
-  if (scanner.Position() == mantissa_start) return kDefaultNaN;
+  if (scanner.Position() == mantissa_start) return std::nullopt;
 
   std::int64_t exponent = 0;
   if (scanner.Take('E') || scanner.Take('e')) {
@@ -123,7 +124,7 @@ Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
     if (negative_exponent) exponent = -exponent;
   }
   scanner.SkipBlanks();
-  if (!scanner.AtEnd()) return kDefaultNaN;
+  if (!scanner.AtEnd()) return std::nullopt;
 
   // The usual case: the digits fit 64 bits and the scale is one table step.
   // The product or quotient of two such numbers stays far inside the normal
@@ -138,16 +139,20 @@ Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
   // Infinity is what an overflow leaves; checking the mantissa as well
   // catches one that the scaling would turn into zero.
   const Extended digits = mantissa.Value();
-  if (Classify(digits) == Encoding::kInfinity) return kDefaultNaN;
+  if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
   const Extended magnitude = ScaleByPowerOfTen(digits, scale);
-  if (Classify(magnitude) == Encoding::kInfinity) return kDefaultNaN;
+  if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   return negative ? Negate(magnitude) : magnitude;
 }
 
+}  // namespace
+
+Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
+  return ReadNumber(text, format).value_or(kDefaultNaN);
+}
+
 std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
-  const Extended value = ReadNumberOrNaN(text, format);
-  if (IsNaN(Classify(value))) return std::nullopt;
-  return value;
+  return ReadNumber(text, format);
 }
 
 Extended ParseNumber(std::string_view text, NumberFormat format) {
