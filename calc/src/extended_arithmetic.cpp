@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
+#include "broken_limit.h"
 #include "extended_rounding.h"
 
 namespace calc {
@@ -156,7 +156,7 @@ Extended Divide(Extended a, Extended b) {
 
 Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor) {
   if ((x.significand & kIntegerBit) == 0 || !divisor.IsFinite()) {
-    throw std::invalid_argument("DivideNormalised: a dividend or divisor out of its range");
+    ThrowInvalidArgument("DivideNormalised: a dividend or divisor out of its range");
   }
   const Unpacked y = divisor.Magnitude();
   const auto [dividend, shift] = Shifted(x, y);

@@ -1,7 +1,8 @@
 #include "extended_rounding.h"
 
 #include <bit>
-#include <stdexcept>
+
+#include "broken_limit.h"
 
 namespace calc {
 
@@ -15,7 +16,7 @@ int BitLength(UInt128 value) {
 }  // namespace
 
 Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude) {
-  if (magnitude == UInt128{}) throw std::invalid_argument("RoundAndPack: a zero magnitude");
+  if (magnitude == UInt128{}) ThrowInvalidArgument("RoundAndPack: a zero magnitude");
   const int top = BitLength(magnitude) - 1;
   int field = exponent + top + kExponentBias;
   // The shift to the right that leaves 64 significand bits, more where the

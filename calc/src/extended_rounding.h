@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <stdexcept>
 
+#include "broken_limit.h"
 #include "calc/extended.h"
 #include "uint128.h"
 
@@ -43,7 +43,7 @@ constexpr Unpacked Normalised(Unpacked x) {
 inline Extended PackNormal(Unpacked x) {
   const int field = x.exponent + (kSignificandBits - 1) + kExponentBias;
   if ((x.significand & kIntegerBit) == 0 || field < 1 || field >= kExponentField) {
-    throw std::invalid_argument("PackNormal: not a normal number");
+    ThrowInvalidArgument("PackNormal: not a normal number");
   }
   return {static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field), x.significand};
 }

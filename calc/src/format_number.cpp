@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <stdexcept>
 
+#include "broken_limit.h"
 #include "calc/extended.h"
 #include "decimal.h"
 #include "digit_characters.h"
@@ -98,7 +98,7 @@ std::optional<Decimal> WholeNumberDecimal(Extended value) {
 
 std::optional<Decimal> DecimalOf(Extended value) {
   if (ExponentField(value) == kExponentField) {
-    throw std::invalid_argument("DecimalOf: an infinity or a NaN has no digits");
+    ThrowInvalidArgument("DecimalOf: an infinity or a NaN has no digits");
   }
   return GeneralDecimal(value);
 }

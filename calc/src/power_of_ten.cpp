@@ -1,7 +1,6 @@
 #include "power_of_ten.h"
 
-#include <stdexcept>
-
+#include "broken_limit.h"
 #include "extended_arithmetic.h"
 
 namespace calc {
@@ -52,7 +51,7 @@ Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
   const std::uint64_t a = divide ? 0 - static_cast<std::uint64_t>(exponent) : exponent;
   if (a >= kScaleLimit) {
     if (divide) return Zero(false);
-    throw std::out_of_range("ScaleByPowerOfTen: a positive exponent beyond the table");
+    ThrowOutOfRange("ScaleByPowerOfTen: a positive exponent beyond the table");
   }
 
   const auto combine = [&](const Divisor& power) {

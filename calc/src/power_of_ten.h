@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
+#include "broken_limit.h"
 #include "calc/extended.h"
 #include "extended_arithmetic.h"
 
@@ -85,7 +85,7 @@ inline constexpr auto kSmallPowerOfTenDivisors = DivisorsOf(kSmallPowersOfTen);
 // magnitude's. Other exponents throw std::out_of_range.
 inline Extended ScaleBySmallPowerOfTen(Unpacked magnitude, int exponent) {
   if (exponent <= -kSmallPowerLimit || exponent >= kSmallPowerLimit) {
-    throw std::out_of_range("ScaleBySmallPowerOfTen: an exponent beyond one step");
+    ThrowOutOfRange("ScaleBySmallPowerOfTen: an exponent beyond one step");
   }
   // P(0) is 1, so the magnitude is the result as it stands: a whole number
   // being read takes no rounding step.

@@ -7,7 +7,8 @@
 
 #include <compare>
 #include <cstdint>
-#include <stdexcept>
+
+#include "broken_limit.h"
 
 namespace calc {
 
@@ -39,7 +40,7 @@ constexpr UInt128 operator-(UInt128 a, UInt128 b) {
 namespace uint128_detail {
 
 constexpr void CheckShift(int shift) {
-  if (shift < 0 || shift >= 128) throw std::out_of_range("UInt128: a shift from 0 to 127");
+  if (shift < 0 || shift >= 128) ThrowOutOfRange("UInt128: a shift from 0 to 127");
 }
 
 }  // namespace uint128_detail
@@ -108,7 +109,7 @@ constexpr QuotientAndRemainder DivideStep(std::uint64_t top, std::uint64_t digit
 // digits of 32 bits. Throws std::invalid_argument for other operands.
 constexpr QuotientAndRemainder DivideWide(UInt128 dividend, std::uint64_t divisor) {
   if (divisor >> 63 == 0 || dividend.high >= divisor) {
-    throw std::invalid_argument("DivideWide: the quotient does not fit 64 bits");
+    ThrowInvalidArgument("DivideWide: the quotient does not fit 64 bits");
   }
   const auto [first, rest] = uint128_detail::DivideStep(dividend.high, dividend.low >> 32, divisor);
   const auto [second, remainder] =
@@ -131,7 +132,7 @@ class WideDivisor {
   // DivideWide(dividend, Value()), with its check.
   constexpr QuotientAndRemainder Divide(UInt128 dividend) const {
     if (dividend.high >= divisor_) {
-      throw std::invalid_argument("WideDivisor: the quotient does not fit 64 bits");
+      ThrowInvalidArgument("WideDivisor: the quotient does not fit 64 bits");
     }
     const UInt128 estimate = MultiplyWide(reciprocal_, dividend.high) + dividend;
     std::uint64_t quotient = estimate.high + 1;

@@ -1,0 +1,11 @@
+#include "broken_limit.h"
+
+#include <stdexcept>
+
+namespace calc {
+
+void ThrowOutOfRange(const char* what) { throw std::out_of_range(what); }
+
+void ThrowInvalidArgument(const char* what) { throw std::invalid_argument(what); }
+
+}  // namespace calc
