@@ -8,6 +8,7 @@
 #include "extended_arithmetic.h"
 #include "extended_integer.h"
 #include "power_of_ten.h"
+#include "read_number.h"
 
 namespace calc {
 namespace {
@@ -101,9 +102,10 @@ class Scanner {
   const char* end_;
 };
 
-}  // namespace
-
-std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
+// TryParseNumber, inline in both of its entries below, so that neither pays
+// for a call to the other, nor ReadNumberOrNaN for the optional.
+[[gnu::always_inline]] inline std::optional<Extended> ReadNumber(std::string_view text,
+                                                                 NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.TakeSign() == '-';
@@ -141,6 +143,16 @@ std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat forma
   const Extended magnitude = ScaleByPowerOfTen(digits, scale);
   if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   return negative ? Negate(magnitude) : magnitude;
+}
+
+}  // namespace
+
+Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
+  return ReadNumber(text, format).value_or(kDefaultNaN);
+}
+
+std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
+  return ReadNumber(text, format);
 }
 
 Extended ParseNumber(std::string_view text, NumberFormat format) {
