@@ -1,6 +1,6 @@
 // An unsigned 128-bit integer made of two 64-bit words, with the few
-// operations the core needs. C++ has no such type on every CPU (GCC's
-// unsigned __int128 exists on 64-bit targets only), and the core must give
+// operations the core needs. C++ has no such type on every CPU (GCC's own
+// 128-bit integers exist on 64-bit targets only), and the core must give
 // the same bits on all of them. Every operation is constexpr, so that tables
 // of divisors can be worked out when compiling.
 #pragma once
