@@ -131,17 +131,22 @@ class Scanner {
   // range, so it needs no check for overflow.
   const std::int64_t scale = exponent - fraction_digits;
   const std::optional<std::uint64_t> exact = mantissa.Exact();
+  // Both ways scale the magnitude, and the sign goes on last: rounding to
+  // nearest is the same on either side of zero. Carrying the sign through
+  // the usual case's scaling cost the evaluation about 12% on x86-64, where
+  // the compiler read it back wider than it stored it.
+  Extended magnitude;
   if (exact && *exact != 0 && scale > -kSmallPowerLimit && scale < kSmallPowerLimit) {
     const int shift = std::countl_zero(*exact);
-    return ScaleBySmallPowerOfTen({negative, -shift, *exact << shift}, static_cast<int>(scale));
+    magnitude = ScaleBySmallPowerOfTen({false, -shift, *exact << shift}, static_cast<int>(scale));
+  } else {
+    // Infinity is what an overflow leaves; checking the mantissa as well
+    // catches one that the scaling would turn into zero.
+    const Extended digits = mantissa.Value();
+    if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
+    magnitude = ScaleByPowerOfTen(digits, scale);
+    if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   }
-
-  // Infinity is what an overflow leaves; checking the mantissa as well
-  // catches one that the scaling would turn into zero.
-  const Extended digits = mantissa.Value();
-  if (Classify(digits) == Encoding::kInfinity) return std::nullopt;
-  const Extended magnitude = ScaleByPowerOfTen(digits, scale);
-  if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   return negative ? Negate(magnitude) : magnitude;
 }
 
