@@ -7,21 +7,11 @@
 #include "calc/errors.h"
 #include "calc/format_number.h"
 #include "extended_arithmetic.h"
+#include "find_operator.h"
 #include "read_number.h"
 
 namespace calc {
 namespace {
-
-// Each operator beats the ones after it in this list wherever they stand.
-constexpr std::string_view kOperatorsByPrecedence = "/*-+";
-
-// The search stops at the first operator that occurs.
-std::size_t FindOperator(std::string_view text) {
-  for (const char op : kOperatorsByPrecedence) {
-    if (const std::size_t found = text.find(op); found != std::string_view::npos) return found;
-  }
-  return std::string_view::npos;
-}
 
 // One extended operation, rounded to nearest. The three faults are detected
 // on the operands and the result: operands are always finite, so an infinite
