@@ -11,9 +11,10 @@ namespace calc {
 // Each operator beats the ones after it in this list wherever they stand.
 inline constexpr std::string_view kOperatorsByPrecedence = "/*-+";
 
-// The position of the operator that a text is evaluated by: the first of the
-// highest in kOperatorsByPrecedence that occurs; npos where none does. One
-// library search per operator, stopping at the first that occurs.
+// The position of the operator that a text is evaluated by: the first
+// occurrence of the earliest operator in kOperatorsByPrecedence that the text
+// holds; npos where it holds none. One library search per operator, in that
+// order, stopping at the first that finds one.
 inline std::size_t FindOperatorBySearch(std::string_view text) {
   for (const char op : kOperatorsByPrecedence) {
     if (const std::size_t found = text.find(op); found != std::string_view::npos) return found;
