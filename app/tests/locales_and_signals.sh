@@ -10,11 +10,14 @@ source "$(dirname "$0")/fresh_environment.sh"
 
 duocalc=$1
 
-# Whether the process catches both SIGINT and SIGTERM (bits 1 and 14 of its
+# Whether duocalc catches both SIGINT and SIGTERM (bits 1 and 14 of its
 # caught-signal mask): from then on either signal ends it through its event
-# loop, however far its start-up has come.
+# loop, however far its start-up has come. The mask counts only once the
+# process runs duocalc: until it execs, the forked copy of this shell shows
+# the shell's own mask, which catches both too.
 catches_both() {
   local caught
+  [[ /proc/$1/exe -ef $duocalc ]] || return 1
   caught=$(awk '/^SigCgt:/{print $2}' "/proc/$1/status" 2>/dev/null)
   [[ -n $caught ]] && (((16#$caught & 0x4002) == 0x4002))
 }
