@@ -1,5 +1,8 @@
 #include "tedit.h"
 
+#include <QFocusEvent>
+#include <QMetaObject>
+
 #include <limits>
 
 #include "exception.h"
@@ -11,6 +14,28 @@ TEdit::TEdit(QWidget* parent, ErrorReporter& errors) : QLineEdit(parent), errors
   setTextMargins(0, 0, 0, 0);
   setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
   connect(this, &QLineEdit::textChanged, this, &TEdit::Change);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+      reason != Qt::ShortcutFocusReason) {
+    QLineEdit::focusInEvent(event);
+    return;
+  }
+  // Qt's line edit would select here, before the focus is announced to
+  // assistive technology: a screen reader then speaks the selection of a
+  // line it has not yet named, and again once it has. So the line takes the
+  // focus as if entered otherwise, and selects on the next turn of the event
+  // loop, after the announcement.
+  QFocusEvent entered(event->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&entered);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus() && !hasSelectedText()) selectAll();
+      },
+      Qt::QueuedConnection);
 }
 
 void TEdit::SetText(const QString& text) {

@@ -10,8 +10,8 @@
 
 namespace shell {
 
-// Entered by Tab or Shift+Tab, Qt's line edit already selects its whole text,
-// and by a mouse click it does not.
+// Entered by Tab, Shift+Tab or a shortcut, the line selects its whole text;
+// entered by a mouse click, it does not.
 class TEdit : public QLineEdit {
  public:
   // An error that leaves the change handler goes to errors.
@@ -25,6 +25,9 @@ class TEdit : public QLineEdit {
 
   // Raised once after every change of the contents, by the user or by code.
   std::function<void(QObject* sender)> OnChange;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void Change();

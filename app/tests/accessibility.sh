@@ -97,7 +97,8 @@ QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc"
 app=$!
 pids+=($app)
 
-timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" ||
+timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" \
+  "$display" ||
   fail "the AT-SPI client, on $display"
 
 kill -TERM "$app"

@@ -5,15 +5,17 @@ Prints the accessible tree and checks its roles, names and label relations,
 and that each line's text is one run of attributes; sets the input line
 through the EditableText interface and reads the result from the output line
 and from the event that announces it, and hears a result equal to the one
-shown announced again; brings up the error box, reads it, presses its OK
-button through the Action interface and finds the output line unchanged.
+shown announced again; on X11, presses Tab and checks that the output line
+is told focused before its text is told selected; brings up the error box,
+reads it, presses its OK button through the Action interface and finds the
+output line unchanged.
 
 A result is announced in one of two ways, named by the second argument:
 "announcement", an object:announcement event with the result (Qt 6.8 and
 later), or "notification", a notification reported shown whose one label
 holds the result (before).
 
-Usage: atspi_client.py APPLICATION-NAME announcement|notification
+Usage: atspi_client.py APPLICATION-NAME announcement|notification x11|wayland
 """
 
 import sys
@@ -150,19 +152,20 @@ def set_text(line, text):
 
 
 class EventLog:
-    """The events that tell of a result: announcements, notifications shown,
-    text inserted."""
+    """The events that tell of a result (announcements, notifications shown,
+    text inserted) and of the focus and the selection."""
 
     def __init__(self):
         self.events = []
         pyatspi.Registry.registerEventListener(
             self._record, "object:state-changed:showing", "object:text-changed:insert",
-            "object:announcement")
+            "object:announcement", "object:state-changed:focused",
+            "object:text-selection-changed")
 
     def _record(self, event):
         # An object reported hidden may be gone by now, as the box's parts are
         # after OK: asking about it would only make Qt warn of an unknown path.
-        if event.type == "object:state-changed:showing" and not event.detail1:
+        if event.type.startswith("object:state-changed:") and not event.detail1:
             return
         try:
             source_role = event.source.getRole()
@@ -188,6 +191,11 @@ class EventLog:
             raise Failure(f"announced {other} otherwise than by {announcing_by}")
         return wanted
 
+    def focus_and_selection(self, source_name):
+        return [kind for kind, _, name, _ in self.events
+                if name == source_name and kind in ("object:state-changed:focused",
+                                                    "object:text-selection-changed")]
+
     def inserted(self, source_name):
         return [data for kind, _, name, data in self.events
                 if kind == "object:text-changed:insert" and name == source_name]
@@ -212,6 +220,30 @@ def check_results(log, announcing_by, input_line, output_line):
     print(f"output line: object:text-changed:insert {inserted}")
     if inserted != ["50", "62.5"] or text_of(output_line) != "62.5":
         raise Failure(f"the output line shows '{text_of(output_line)}', inserted {inserted}")
+
+
+def check_tab(log, output_line):
+    """A screen reader names a line when it is told of its focus, and speaks
+    a selection in the line it has named: Tab into the output line must tell
+    of the focus first, then of the selection of its whole text."""
+    tab, left_shift = 0xff09, 0xffe1
+    pyatspi.Registry.generateKeyboardEvent(tab, None, pyatspi.KEY_SYM)
+    order = pump_until(lambda: len(log.focus_and_selection("Output")) >= 2 and
+                       log.focus_and_selection("Output"),
+                       "no focus and selection of the output line after Tab")
+    print(f"output line after Tab: {order}")
+    if order != ["object:state-changed:focused", "object:text-selection-changed"]:
+        raise Failure(f"Tab into the output line told {order}, expected its focus first, "
+                      "then its selection")
+    selection = output_line.queryText().getSelection(0)
+    if tuple(selection) != (0, len(text_of(output_line))):
+        raise Failure(f"the output line's selection is {tuple(selection)}, expected all of it")
+    # Back to the input line, as the user goes on typing there.
+    pyatspi.Registry.generateKeyboardEvent(left_shift, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(tab, None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(left_shift, None, pyatspi.KEY_RELEASE)
+    pump_until(lambda: "object:state-changed:focused" in log.focus_and_selection("Input"),
+               "the input line got no focus back after Shift+Tab")
 
 
 def check_error_box(log, announcing_by, application, input_line, output_line):
@@ -243,7 +275,7 @@ def check_error_box(log, announcing_by, application, input_line, output_line):
 
 
 def main():
-    application_name, announcing_by = sys.argv[1:]
+    application_name, announcing_by, display = sys.argv[1:]
     # A call waits this long for its reply (milliseconds): long enough for a
     # sanitized build, short for the call that a modal box holds up.
     pyatspi.setTimeout(5000, 5000)
@@ -260,6 +292,9 @@ def main():
     input_line, output_line = check_window(application, announcing_by)
     check_results(log, announcing_by, input_line, output_line)
     check_attribute_runs((input_line, output_line))
+    # Weston's headless backend has no keyboard to press Tab on.
+    if display == "x11":
+        check_tab(log, output_line)
     check_error_box(log, announcing_by, application, input_line, output_line)
     print(f"PASS: tree, results with their {announcing_by}s, attribute runs, "
           "error box and its dismissal")

@@ -157,10 +157,12 @@ class Form1Test : public QObject {
     QTest::keyClicks(Form1->Edit1, "12.5*4");
     QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
-    QCOMPARE(Form1->Edit2->selectedText(), QStringLiteral("50"));
+    // The selection follows the focus on the next turn of the event loop.
+    QVERIFY(!Form1->Edit2->hasSelectedText());
+    QTRY_COMPARE(Form1->Edit2->selectedText(), QStringLiteral("50"));
     QTest::keyClick(Form1->Edit2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
-    QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("12.5*4"));
+    QTRY_COMPARE(Form1->Edit1->selectedText(), QStringLiteral("12.5*4"));
     QTest::keyClick(Form1->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
     QTest::keyClick(Form1->Edit2, Qt::Key_Tab, Qt::ControlModifier);
