@@ -53,6 +53,23 @@ TEST(QuotedTest, QuotesAsAShellReadsAndEscapesWhatWouldAct) {
   for (const auto& c : cases) EXPECT_EQ(Quoted(c.text), c.quoted) << c.quoted;
 }
 
+// Every text of two bytes: no control byte, and no C1 control in UTF-8,
+// comes through.
+TEST(QuotedTest, NothingThatActsComesThroughRaw) {
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string quoted =
+          Quoted(std::string{static_cast<char>(first), static_cast<char>(second)});
+      for (std::size_t i = 0; i < quoted.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(quoted[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < quoted.size() &&
+                        static_cast<unsigned char>(quoted[i + 1]) <= 0x9F;
+        EXPECT_TRUE(byte >= 0x20 && byte != 0x7F && !c1) << first << " " << second;
+      }
+    }
+  }
+}
+
 // Cut at a character's boundary, never inside one.
 TEST(QuotedTest, CutsALongTextAndSaysItsLength) {
   const std::string full(kQuotedBytes, '7');
