@@ -2,8 +2,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstddef>
+#include <optional>
+#include <span>
+
 #include "accessibility.h"
 #include "exception.h"
+#include "help_and_version.h"
 #include "startup_failure.h"
 #include "startup_guard.h"
 #include "tapplication.h"
@@ -12,6 +17,11 @@
 #include "utf8_character_type.h"
 
 int main(int argc, char** argv) {
+  const std::span<const char* const> command_line(argv, static_cast<std::size_t>(argc));
+  if (const std::optional<int> status =
+          AnswerHelpOrVersion(command_line.empty() ? command_line : command_line.subspan(1))) {
+    return *status;
+  }
   shell::StartupGuard startup_guard("duocalc");
   shell::UseUtf8CharacterType();
   QApplication qt(argc, argv);

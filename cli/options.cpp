@@ -1,28 +1,66 @@
 #include "options.h"
 
-#include <cctype>
 #include <optional>
+#include <utility>
 
 #include "calc/errors.h"
 #include "calc/evaluate_input.h"
 #include "calc/parse_number.h"
+#include "long_option.h"
+#include "quoted.h"
 
 namespace cli {
 namespace {
 
-using namespace std::string_view_literals;
+constexpr LongOption kLongOptions[] = {
+    {"separator", true}, {"parse", false}, {"format", false}, {"help", false}, {"version", false},
+};
 
-// Bytes that can be part of a number or an expression: as the separator they
+// Each the same as a long option; none takes a value.
+constexpr std::pair<char, std::string_view> kShortOptions[] = {{'h', "help"}, {'V', "version"}};
+
+// Bytes that can be part of a number or an expression, which as the separator
 // would make the reading of a text ambiguous ("1/4" would print as "0525"
-// with "5"). A blank is a space, the only blank that numbers may have around
-// them. NUL cannot come in an argument, but is no separator either.
-constexpr std::string_view kRefusedSeparators = "0123456789+-*/eE \0"sv;
+// with "5"), and bytes that a reader cannot see or that break the line:
+// blanks and control bytes, 0 to 32 and 127.
+bool IsRefusedSeparator(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code <= ' ' || code == 0x7F ||
+         std::string_view("0123456789+-*/eE").find(byte) != std::string_view::npos;
+}
 
-// "-x", "--bogus" and "--3" look like options; "-5*2", "-1e3", "-.5" and "-"
-// do not.
-bool LooksLikeOption(std::string_view argument) {
-  return argument.size() >= 2 && argument[0] == '-' &&
-         (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
+std::variant<char, UsageError> ReadSeparator(std::string_view text) {
+  if (text.size() != 1) return UsageError{"the separator must be one byte, not " + Quoted(text)};
+  if (IsRefusedSeparator(text.front())) {
+    return UsageError{Quoted(text) +
+                      " cannot be the separator: digits, + - * /, e, E, blanks and control bytes "
+                      "are refused"};
+  }
+  return text.front();
+}
+
+std::optional<std::string_view> ShortOptionName(char letter) {
+  for (const auto& [short_name, name] : kShortOptions) {
+    if (short_name == letter) return name;
+  }
+  return std::nullopt;
+}
+
+// "-h", "-V", "-hV": short options only.
+bool IsShortOptionBundle(std::string_view argument) {
+  if (argument.size() < 2 || argument.front() != '-') return false;
+  for (const char letter : argument.substr(1)) {
+    if (!ShortOptionName(letter)) return false;
+  }
+  return true;
+}
+
+// "-x" and "-e3*2" look like options; "-5*2", "-1e3", "-.5" and "-" do not.
+// Locale-free, unlike isalpha.
+bool LooksLikeShortOption(std::string_view argument) {
+  if (argument.size() < 2 || argument.front() != '-') return false;
+  const char letter = argument[1];
+  return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
 }
 
 // Whether the text is a number, or an expression that gives a result or a
@@ -37,62 +75,77 @@ bool IsCalculation(std::string_view text, calc::NumberFormat format) {
   }
 }
 
-UsageError Quoted(std::string_view before, std::string_view argument, std::string_view after = {}) {
-  std::string message(before);
-  ((message += '\'') += argument) += '\'';
-  message += after;
-  return {std::move(message)};
-}
+// The command line as read so far.
+struct Reading {
+  Options options;
+  bool mode_given = false;
+  std::optional<char> separator;
+  // Arguments that look like options but are none: expressions where the
+  // separator in force, which a later option may give, makes them one.
+  std::vector<std::string_view> options_unless_calculations;
 
-std::variant<char, UsageError> ReadSeparator(std::string_view text) {
-  if (text.size() != 1) return Quoted("the separator must be one byte, not ", text);
-  if (kRefusedSeparators.find(text.front()) != std::string_view::npos) {
-    return Quoted("", text,
-                  " cannot be the separator: it can be part of a number or an expression");
+  std::optional<UsageError> Apply(std::string_view name, std::optional<std::string_view> value) {
+    if (name == "help") {
+      options.help = true;
+    } else if (name == "version") {
+      options.version = true;
+    } else if (name == "parse" || name == "format") {
+      if (mode_given) return UsageError{"only one of --parse and --format may be given, once"};
+      mode_given = true;
+      options.mode = name == "parse" ? Mode::kParse : Mode::kFormat;
+    } else {
+      if (separator) return UsageError{"--separator may be given only once"};
+      const std::variant<char, UsageError> read = ReadSeparator(*value);
+      if (const auto* error = std::get_if<UsageError>(&read)) return *error;
+      separator = std::get<char>(read);
+    }
+    return std::nullopt;
   }
-  return text.front();
-}
+};
 
 }  // namespace
 
 std::variant<Options, UsageError> ParseOptions(std::span<const char* const> arguments,
                                                calc::NumberFormat (*locale_format)()) {
-  Options options;
-  bool mode_given = false;
-  std::optional<char> separator;
-  auto it = arguments.begin();
-  for (; it != arguments.end(); ++it) {
-    const std::string_view argument = *it;
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--version" || argument == "-V") {
-      options.version = true;
-    } else if (argument == "--parse" || argument == "--format") {
-      if (mode_given) return UsageError{"only one of --parse and --format may be given, once"};
-      mode_given = true;
-      options.mode = argument == "--parse" ? Mode::kParse : Mode::kFormat;
-    } else if (argument == "--separator") {
-      if (separator) return UsageError{"--separator may be given only once"};
-      if (++it == arguments.end()) return UsageError{"--separator needs a value"};
-      const std::variant<char, UsageError> value = ReadSeparator(*it);
-      if (const auto* error = std::get_if<UsageError>(&value)) return *error;
-      separator = std::get<char>(value);
-    } else {
+  Reading reading;
+  std::vector<std::string_view>& expressions = reading.options.expressions;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    std::optional<UsageError> problem;
+    if (argument == "--") {
+      expressions.insert(expressions.end(), arguments.begin() + i + 1, arguments.end());
       break;
+    } else if (argument.starts_with("--")) {
+      std::variant<LongOptionFound, std::string> read = ReadLongOption(argument, kLongOptions);
+      if (auto* message = std::get_if<std::string>(&read)) return UsageError{std::move(*message)};
+      LongOptionFound found = std::get<LongOptionFound>(read);
+      if (found.option->takes_value && !found.value) {
+        if (i + 1 == arguments.size()) {
+          return UsageError{"--" + std::string(found.option->name) + " needs a value"};
+        }
+        found.value = arguments[++i];
+      }
+      problem = reading.Apply(found.option->name, found.value);
+    } else if (IsShortOptionBundle(argument)) {
+      for (const char letter : argument.substr(1)) {
+        problem = reading.Apply(*ShortOptionName(letter), std::nullopt);
+        if (problem) break;
+      }
+    } else {
+      if (LooksLikeShortOption(argument)) reading.options_unless_calculations.push_back(argument);
+      expressions.push_back(argument);
     }
+    if (problem) return *std::move(problem);
   }
-  options.format = separator ? calc::NumberFormat(*separator) : locale_format();
 
-  if (it != arguments.end()) {
-    const std::string_view first = *it;
-    if (first == "--") {
-      ++it;
-    } else if (LooksLikeOption(first) && !IsCalculation(first, options.format)) {
-      return Quoted("unknown option ", first);
+  Options& options = reading.options;
+  options.format = reading.separator ? calc::NumberFormat(*reading.separator) : locale_format();
+  for (const std::string_view argument : reading.options_unless_calculations) {
+    if (!IsCalculation(argument, options.format)) {
+      return UsageError{UnknownOption(argument)};
     }
   }
-  options.expressions = std::span(it, arguments.end());
-  return options;
+  return std::move(options);
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "calc/number_format.h"
 
@@ -21,23 +22,28 @@ struct Options {
   calc::NumberFormat format;
   bool help = false;
   bool version = false;
-  // The texts to answer; none: the lines of standard input.
-  std::span<const char* const> expressions;
+  // The texts to answer, in order; none: the lines of standard input.
+  std::vector<std::string_view> expressions;
 };
 
 inline constexpr std::string_view kUsage =
-    "usage: duocalc-eval [--separator C] [--parse | --format] [--] EXPR...\n"
-    "       duocalc-eval [--separator C] [--parse | --format] < LINES\n"
-    "       duocalc-eval -h | --help | -V | --version\n"
+    "Usage: duocalc-eval [--separator=C] [--parse | --format] [--] EXPR...\n"
+    "  or:  duocalc-eval [--separator=C] [--parse | --format] < LINES\n"
+    "  or:  duocalc-eval --help | --version\n"
     "\n"
-    "With arguments, answers each one and prints each result alone on a line, in\n"
-    "order; a text without a result is reported on standard error as\n"
-    "\"duocalc-eval: TEXT: MESSAGE\". Exit status: 0 when every argument gave a\n"
-    "result, 1 when any did not or a write failed, 2 for a usage error. An\n"
-    "argument beginning with \"-\" that is a number or an expression (-5*2) is not\n"
-    "an option; \"--\" ends the options.\n"
+    "Given EXPR arguments, answers each one and prints each result alone on a line,\n"
+    "in order; a text without a result is reported on standard error as\n"
+    "\"duocalc-eval: 'TEXT': MESSAGE\", the text quoted as a shell reads it, with\n"
+    "control bytes as escapes ($'\\n') and a text of over 64 bytes cut. Exit status:\n"
+    "0 when every argument gave a result, 1 when any did not or a write failed, 2\n"
+    "for a usage error.\n"
     "\n"
-    "Without arguments, reads standard input and prints one line for each line:\n"
+    "Options may come before, between and after the expressions; \"--\" ends them.\n"
+    "A long option may be shortened to any unique beginning (--sep), and short ones\n"
+    "bundled (-hV). An argument beginning with \"-\" that is a number or an\n"
+    "expression (-5*2, -1e3) is not an option.\n"
+    "\n"
+    "Without EXPR, reads standard input and prints one line for each line:\n"
     "  (no mode)       evaluates the line as the calculator's input line and prints\n"
     "                  \"= TEXT\", \"unchanged\" or \"error KIND: MESSAGE\"\n"
     "  --parse         reads the line as one operand and prints its bits as\n"
@@ -48,13 +54,13 @@ inline constexpr std::string_view kUsage =
     "Exit status: 0 whatever the lines' replies, 1 when a read or a write failed,\n"
     "2 for a usage error.\n"
     "\n"
-    "  --separator C   uses the one-byte decimal separator C instead of the locale's;\n"
-    "                  C may be no digit, blank, sign, operator, \"e\" or \"E\"\n"
+    "  --separator=C   uses the one-byte decimal separator C instead of the locale's;\n"
+    "                  digits, + - * /, e, E, blanks and control bytes are refused\n"
     "  -h, --help      prints this text\n"
     "  -V, --version   prints the version\n";
 
 // The line that follows a usage error's message.
-inline constexpr std::string_view kTryHelp = "Try 'duocalc-eval --help'.\n";
+inline constexpr std::string_view kTryHelp = "Try 'duocalc-eval --help' for more information.\n";
 
 // What is wrong with a command line, as one line without "duocalc-eval: " and
 // without its line break.
@@ -62,9 +68,11 @@ struct UsageError {
   std::string message;
 };
 
-// The options, or what is wrong with the arguments. Options come first; the
-// first other argument begins the expressions. locale_format gives the
-// separator when no --separator is given.
+// The options, or what is wrong with the arguments, read as GNU's getopt_long
+// reads them: options anywhere until "--", long ones shortened to any unique
+// beginning and given their value after "=" or as the next argument, short
+// ones bundled. locale_format gives the separator when no --separator is
+// given. The expressions point into the arguments.
 std::variant<Options, UsageError> ParseOptions(std::span<const char* const> arguments,
                                                calc::NumberFormat (*locale_format)());
 

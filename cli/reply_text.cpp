@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "calc/errors.h"
+#include "quoted.h"
+
 namespace cli {
 
 void AppendReplyToAnswer(Mode mode, const Answer& answer, std::string& out) {
@@ -36,19 +39,27 @@ std::optional<char> OtherCommonSeparator(calc::NumberFormat format) {
   }
 }
 
+// Its message holds the text as it came, which the report then shows once,
+// quoted.
+bool IsConversionError(const Answer& answer) {
+  return answer.error_class != nullptr && std::string_view(answer.error_class) == "EConvertError";
+}
+
 }  // namespace
 
 void AppendArgumentError(std::string_view argument, const Answer& answer, calc::NumberFormat format,
                          std::string& out) {
-  ((out += "duocalc-eval: ") += argument) += ": ";
-  if (answer.kind != Answer::Kind::kNoExpression) {
-    out += answer.Text();
-  } else {
-    out += "not an expression";
+  (out += "duocalc-eval: ") += Quoted(argument);
+  if (answer.kind == Answer::Kind::kNoExpression) {
+    out += ": not an expression";
     const std::optional<char> other = OtherCommonSeparator(format);
     if (other && argument.find(*other) != std::string_view::npos) {
       ((out += " (the decimal separator is '") += format.DecimalSeparator()) += "')";
     }
+  } else if (IsConversionError(answer)) {
+    out += calc::EConvertError::kAfterText;
+  } else {
+    (out += ": ") += answer.Text();
   }
   out += '\n';
 }

@@ -17,8 +17,10 @@ namespace cli {
 void AppendReplyToAnswer(Mode mode, const Answer& answer, std::string& out);
 
 // The report of an argument that gave no result, with its "\n":
-// "duocalc-eval: TEXT: MESSAGE", where a text that is not an expression has
-// the message "not an expression". When such a text holds the other common
+// "duocalc-eval: 'TEXT': MESSAGE", the text quoted (see Quoted), where a text
+// that is not an expression has the message "not an expression", and a text
+// that is not a number "duocalc-eval: 'TEXT' is not a valid floating point
+// value". When a text that is not an expression holds the other common
 // separator ("." where the separator is ",", or the reverse), the message
 // says which separator is in force, since the user most likely wrote the
 // number in another locale's form.

@@ -4,12 +4,12 @@ namespace calc {
 namespace {
 
 std::string ConvertErrorMessage(std::string_view text) {
-  constexpr std::string_view kSuffix = "' is not a valid floating point value";
   std::string message;
-  message.reserve(1 + text.size() + kSuffix.size());
+  message.reserve(2 + text.size() + EConvertError::kAfterText.size());
   message += '\'';
   message += text;
-  message += kSuffix;
+  message += '\'';
+  message += EConvertError::kAfterText;
   return message;
 }
 

@@ -31,40 +31,32 @@ TEST(ArgumentModeTest, AnswersEachArgumentInOrder) {
   const ArgumentCase cases[] = {
       {{"12.5*4", "1/3"}, "50\n0.333333333333333\n", "", 0},
       {{"1e-4000*1e-4000", "5--3", "0*-1"}, "0\n8\n0\n", "", 0},
-      {{"1/0"}, "", "duocalc-eval: 1/0: Floating point division by zero\n", 1},
-      {{"1e4932*10"}, "", "duocalc-eval: 1e4932*10: Floating point overflow\n", 1},
-      {{"12+"}, "", "duocalc-eval: 12+: not an expression\n", 1},
-      {{"42"}, "", "duocalc-eval: 42: not an expression\n", 1},
-      {{""}, "", "duocalc-eval: : not an expression\n", 1},
+      {{"1/0"}, "", "duocalc-eval: '1/0': Floating point division by zero\n", 1},
+      {{"1e4932*10"}, "", "duocalc-eval: '1e4932*10': Floating point overflow\n", 1},
+      {{"12+"}, "", "duocalc-eval: '12+': not an expression\n", 1},
+      {{"42"}, "", "duocalc-eval: '42': not an expression\n", 1},
+      {{""}, "", "duocalc-eval: '': not an expression\n", 1},
       {{"2*3", "1/0", "x", "4/2"},
        "6\n2\n",
-       "duocalc-eval: 1/0: Floating point division by zero\n"
-       "duocalc-eval: x: not an expression\n",
-       1},
-      // Bytes of every kind stay in the report as they came.
-      {{"1\x01+1", "\xFF*2", "1+1\r", "1+1\n"},
-       "",
-       "duocalc-eval: 1\x01+1: not an expression\n"
-       "duocalc-eval: \xFF*2: not an expression\n"
-       "duocalc-eval: 1+1\r: not an expression\n"
-       "duocalc-eval: 1+1\n: not an expression\n",
+       "duocalc-eval: '1/0': Floating point division by zero\n"
+       "duocalc-eval: 'x': not an expression\n",
        1},
       {{blanks + "5*2" + blanks}, "10\n", "", 0},
       // A leading "-" makes no option of a number or an expression.
       {{"-5*2", "-1e3*2", "-6/-2"}, "-10\n-2000\n3\n", "", 0},
-      {{"-1e3"}, "", "duocalc-eval: -1e3: not an expression\n", 1},
-      {{"-5+3"}, "", "duocalc-eval: -5+3: not an expression\n", 1},
+      {{"-1e3"}, "", "duocalc-eval: '-1e3': not an expression\n", 1},
+      {{"-5+3"}, "", "duocalc-eval: '-5+3': not an expression\n", 1},
       {{"--", "-5*2"}, "-10\n", "", 0},
-      {{"--", "--help"}, "", "duocalc-eval: --help: not an expression\n", 1},
-      {{"1+1", "--parse"}, "2\n", "duocalc-eval: --parse: not an expression\n", 1},
+      {{"--", "--help"}, "", "duocalc-eval: '--help': not an expression\n", 1},
+      {{"1", "--parse"}, "3FFF 8000000000000000\n", "", 0},  // an option after its expression
       // --parse and --format answer as a line does.
       {{"--parse", "1", "-0"}, "3FFF 8000000000000000\n8000 0000000000000000\n", "", 0},
-      {{"--parse", "abc"}, "", "duocalc-eval: abc: 'abc' is not a valid floating point value\n", 1},
-      {{"--parse", "1+1"}, "", "duocalc-eval: 1+1: '1+1' is not a valid floating point value\n", 1},
+      {{"--parse", "abc"}, "", "duocalc-eval: 'abc' is not a valid floating point value\n", 1},
+      {{"--parse", "1+1"}, "", "duocalc-eval: '1+1' is not a valid floating point value\n", 1},
       {{"--format", "3FFF C000000000000000", "FFFF 8000000000000000"}, "1.5\n-INF\n", "", 0},
       {{"--format", "1.5"},
        "",
-       "duocalc-eval: 1.5: expected SSSS MMMMMMMMMMMMMMMM (4 and 16 hexadecimal digits)\n",
+       "duocalc-eval: '1.5': expected SSSS MMMMMMMMMMMMMMMM (4 and 16 hexadecimal digits)\n",
        1},
   };
   for (const ArgumentCase& c : cases) {
@@ -81,7 +73,7 @@ TEST(ArgumentModeTest, AnswersEachArgumentInOrder) {
 TEST(ArgumentModeTest, TheSeparatorAppliesToArgumentsToo) {
   const ProcessResult comma = RunProcess(kEval, {"--separator", ",", "1,5+1", "1.5+1"}, "");
   EXPECT_EQ(comma.out, "2,5\n");
-  EXPECT_EQ(comma.err, "duocalc-eval: 1.5+1: not an expression (the decimal separator is ',')\n");
+  EXPECT_EQ(comma.err, "duocalc-eval: '1.5+1': not an expression (the decimal separator is ',')\n");
   EXPECT_EQ(comma.exit_code, 1);
 
   const ProcessResult letter = RunProcess(kEval, {"--separator", "a", "-a5*2"}, "");

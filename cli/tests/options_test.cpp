@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "quoted.h"
+
 namespace cli {
 namespace {
 
@@ -45,25 +47,49 @@ TEST(OptionsTest, ReadsModesSeparatorAndHelp) {
   EXPECT_TRUE(Parse({"-V"})->version);
   EXPECT_FALSE(Parse({"-h"})->version);
 
-  const std::optional<Options> options = Parse({"--separator", ".", "--parse"});
-  ASSERT_TRUE(options);
-  EXPECT_EQ(options->mode, Mode::kParse);
-  EXPECT_EQ(options->format, calc::NumberFormat('.'));
+  // Long options shortened and given their value either way, short ones
+  // bundled.
+  const struct {
+    std::vector<const char*> arguments;
+    Mode mode;
+    char separator;
+    bool help;
+    bool version;
+  } cases[] = {
+      {{"--separator", ".", "--parse"}, Mode::kParse, '.', false, false},
+      {{"--separator=.", "--format"}, Mode::kFormat, '.', false, false},
+      {{"--sep=;", "--pa"}, Mode::kParse, ';', false, false},
+      {{"--s", "=", "--f"}, Mode::kFormat, '=', false, false},
+      {{"--separator=="}, Mode::kEvaluate, '=', false, false},
+      {{"--h", "--v"}, Mode::kEvaluate, ',', true, true},
+      {{"-hV"}, Mode::kEvaluate, ',', true, true},
+      {{"-VVh"}, Mode::kEvaluate, ',', true, true},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Options> options = Parse(c.arguments);
+    ASSERT_TRUE(options) << c.arguments.front();
+    EXPECT_EQ(options->mode, c.mode) << c.arguments.front();
+    EXPECT_EQ(options->format, calc::NumberFormat(c.separator)) << c.arguments.front();
+    EXPECT_EQ(options->help, c.help) << c.arguments.front();
+    EXPECT_EQ(options->version, c.version) << c.arguments.front();
+    EXPECT_TRUE(options->expressions.empty()) << c.arguments.front();
+  }
 }
 
-TEST(OptionsTest, TheFirstOtherArgumentBeginsTheExpressions) {
+TEST(OptionsTest, OptionsStandAnywhereUntilTheEndOfOptions) {
   const struct {
     std::vector<const char*> arguments;
     std::vector<std::string> expressions;
   } cases[] = {
-      {{"1+2", "--parse", "3"}, {"1+2", "--parse", "3"}},
+      {{"1+2", "--parse", "3"}, {"1+2", "3"}},
       {{"--parse", "-5*2"}, {"-5*2"}},
-      {{"-1e3", "-x"}, {"-1e3", "-x"}},
-      {{"-5+3"}, {"-5+3"}},  // no expression, but no option either
+      {{"-1e3", "-5+3"}, {"-1e3", "-5+3"}},  // -5+3 is no expression, but no option either
       {{"-"}, {"-"}},
       {{"--", "--help", "--"}, {"--help", "--"}},
+      {{"1", "--", "-x", "--parse"}, {"1", "-x", "--parse"}},
       {{"--"}, {}},
       {{"--separator", "a", "-a5*2"}, {"-a5*2"}},  // -0.5 times 2
+      {{"-a5*2", "--sep=a"}, {"-a5*2"}},           // the separator may come later
       {{"--separator", "a", "-a5"}, {"-a5"}},      // a number
       {{"--separator", "a", "-a5/0"}, {"-a5/0"}},  // a fault is an expression too
   };
@@ -81,16 +107,26 @@ TEST(OptionsTest, NamesWhatIsWrong) {
     std::string problem;
   } cases[] = {
       {{"--separator"}, "--separator needs a value"},
+      {{"1+2", "--sep"}, "--separator needs a value"},
       {{"--separator", ""}, "the separator must be one byte, not ''"},
+      {{"--separator="}, "the separator must be one byte, not ''"},
       {{"--separator", ",,"}, "the separator must be one byte, not ',,'"},
       {{"--separator", "\xC2\xB7"}, "the separator must be one byte, not '\xC2\xB7'"},
+      // A value is the next argument, whatever it is.
+      {{"--separator", "--help"}, "the separator must be one byte, not '--help'"},
       {{"--separator", ",", "--separator", "."}, "--separator may be given only once"},
       {{"--parse", "--format"}, "only one of --parse and --format may be given, once"},
       {{"--parse", "--parse"}, "only one of --parse and --format may be given, once"},
+      {{"--pa", "1", "--f"}, "only one of --parse and --format may be given, once"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--vers="}, "--version takes no value"},
       {{"-x"}, "unknown option '-x'"},
+      {{"-hx"}, "unknown option '-hx'"},
+      {{"1+2", "-x"}, "unknown option '-x'"},
       {{"--3"}, "unknown option '--3'"},
-      {{"--separator=,"}, "unknown option '--separator=,'"},
+      {{"--separators=,"}, "unknown option '--separators=,'"},
       {{"--bogus", "1+2"}, "unknown option '--bogus'"},
+      {{"--bogus\n"}, "unknown option '--bogus'$'\\n'"},
       {{"-a5*2"}, "unknown option '-a5*2'"},  // an expression only where "a" is the separator
   };
   for (const auto& c : cases) {
@@ -99,18 +135,20 @@ TEST(OptionsTest, NamesWhatIsWrong) {
   }
 }
 
-// Every byte that can be part of a number or an expression, and no other.
-TEST(OptionsTest, RefusesSeparatorsThatBelongToNumbers) {
+// Every byte that can be part of a number or an expression, every blank and
+// every control byte, and no other.
+TEST(OptionsTest, RefusesSeparatorsThatBelongToNumbersOrCannotBeSeen) {
   for (int byte = 1; byte < 256; ++byte) {
     const char separator[] = {static_cast<char>(byte), '\0'};
     const bool refused =
-        std::string_view("0123456789+-*/eE ").find(separator[0]) != std::string_view::npos;
+        byte <= ' ' || byte == 127 ||
+        std::string_view("0123456789+-*/eE").find(separator[0]) != std::string_view::npos;
     const std::string problem = Problem({"--separator", separator});
     EXPECT_EQ(problem.empty(), !refused) << byte;
     if (refused) {
-      EXPECT_EQ(problem, "'" + std::string(separator) +
-                             "' cannot be the separator: it can be part of a number or an "
-                             "expression");
+      EXPECT_EQ(problem, Quoted(separator) +
+                             " cannot be the separator: digits, + - * /, e, E, blanks and control "
+                             "bytes are refused");
     }
   }
 }

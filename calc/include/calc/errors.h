@@ -22,6 +22,9 @@ class Exception : public std::exception {
 // A text that is not a number: "'TEXT' is not a valid floating point value".
 class EConvertError : public Exception {
  public:
+  // The words after the quoted text.
+  static constexpr std::string_view kAfterText = " is not a valid floating point value";
+
   explicit EConvertError(std::string_view text);
   const char* ClassName() const noexcept override { return "EConvertError"; }
 };
