@@ -76,7 +76,9 @@ def describe(accessible, depth=0):
 
 
 def children_with_role(parent, wanted_role):
-    return [child for child in parent if child.getRole() == wanted_role]
+    # A child can go away while the list is read, as the error box does after
+    # OK: the bus then gives no object for it.
+    return [child for child in parent if child is not None and child.getRole() == wanted_role]
 
 
 def descendant(root, wanted_role, name):
