@@ -26,16 +26,35 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   // Qt's line edit would select here, before the focus is announced to
   // assistive technology: a screen reader then speaks the selection of a
   // line it has not yet named, and again once it has. So the line takes the
-  // focus as if entered otherwise, and selects on the next turn of the event
-  // loop, after the announcement.
+  // focus as if entered otherwise, and selects after the announcement: on
+  // the next turn of the event loop, or before the next input that reaches
+  // it, whichever comes first.
   QFocusEvent entered(event->type(), Qt::OtherFocusReason);
   QLineEdit::focusInEvent(&entered);
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (hasFocus() && !hasSelectedText()) selectAll();
-      },
-      Qt::QueuedConnection);
+  selection_pending_ = true;
+  QMetaObject::invokeMethod(this, &TEdit::SelectOnEntry, Qt::QueuedConnection);
+}
+
+bool TEdit::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+      SelectOnEntry();
+      break;
+    default:
+      break;
+  }
+  return QLineEdit::event(event);
+}
+
+void TEdit::SelectOnEntry() {
+  if (!selection_pending_) return;
+  selection_pending_ = false;
+  if (hasFocus() && !hasSelectedText()) selectAll();
 }
 
 void TEdit::SetText(const QString& text) {

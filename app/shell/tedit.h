@@ -28,11 +28,15 @@ class TEdit : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void Change();
+  // Selects the whole text if entering by keyboard left that to do.
+  void SelectOnEntry();
 
   ErrorReporter& errors_;
+  bool selection_pending_ = false;
 };
 
 }  // namespace shell

@@ -175,6 +175,20 @@ class Form1Test : public QObject {
     QCOMPARE(Form1->Panel2->focusPolicy(), Qt::NoFocus);
   }
 
+  // Keys that come together with Tab, before the event loop turns, find the
+  // line entered already selected: Tab and Ctrl+C copy the result.
+  void KeysRightAfterTabFindTheLineSelected() {
+    StartFresh();
+    QTest::keyClicks(Form1->Edit1, "12.5*4");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
+    QTest::keySequence(Form1->Edit2, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("50"));
+    QTest::keyClick(Form1->Edit2, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
+    QCOMPARE(Form1->Edit1->text(), QString());
+  }
+
   void ArithmeticFaultsGoToTheApplicationsErrorHandler() {
     StartFresh();
     QTest::keyClicks(Form1->Edit1, "3+4");
