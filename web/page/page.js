@@ -81,7 +81,9 @@
   }
 
   input.focus();
-  createDuocalcModule().then((module) => {
+  const wasm = atob(document.getElementById('core-wasm').textContent);
+  const wasmBinary = Uint8Array.from(wasm, (character) => character.charCodeAt(0));
+  createDuocalcModule({ wasmBinary }).then((module) => {
     core = new DuocalcCore(module);
     takeDecimalPoint();
     window.addEventListener('languagechange', takeDecimalPoint);
