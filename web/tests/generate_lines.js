@@ -77,6 +77,11 @@ function oddBytes() {
 }
 
 function evaluateLine() {
+  // Now and then a line of a megabyte: an operand of a million digits, or
+  // one among a million blanks.
+  if (below(5000) === 0) {
+    return pick([`1${'0'.repeat(1 << 20)}*2`, `12${separator}5${' '.repeat(1 << 20)}*4`, `0${separator}${'0'.repeat(1 << 20)}1/0`]);
+  }
   switch (below(10)) {
     case 0:
       return pick(['1/0', '-1/0', `0${separator}0/0`, '0/0', '1e4932*10', '-1e4932*1e4932', '1e4932+1e4932',

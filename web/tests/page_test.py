@@ -182,9 +182,10 @@ class WindowBehaviourTest(PageTestCase):
             "origin": PAGE.as_uri(), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         size = 10 * 1024 * 1024
         # The text as Python and as the page's script make it: blanks around
-        # an operand, and an operand beyond the range.
-        cases = [("12.5" + " " * size + "*4", "'12.5' + ' '.repeat(size) + '*4'"),
-                 ("1" + "0" * size + "*2", "'1' + '0'.repeat(size) + '*2'")]
+        # an operand. Each step on a line of 10 MB takes the browser seconds
+        # of drawing, so one such paste is all; the evaluator's long lines
+        # are compared in web_differential.
+        cases = [("12.5" + " " * size + "*4", "'12.5' + ' '.repeat(size) + '*4'")]
         self.type_into_input("1+1")
         for text, expression in cases:
             with self.subTest(length=len(text)):
@@ -196,7 +197,9 @@ class WindowBehaviourTest(PageTestCase):
                     navigator.clipboard.writeText({expression}).then(() => done('written'), done);""",
                     size)
                 self.assertEqual(written, "written")
-                self.clear_input()
+                # Emptied without a change event: selecting 10 MB by keyboard
+                # takes the browser half a minute.
+                self.script("document.getElementById('edit1').value = ''")
                 self.input.send_keys(Keys.CONTROL, "v")
                 self.wait_for(lambda: self.script(
                     "return document.getElementById('edit1').value.length") == len(text))
