@@ -5,6 +5,10 @@
 // are ASCII, where the two are the same.
 'use strict';
 
+// The answers' kinds, as binding.cpp numbers them.
+const kResult = 0;
+const kUnchanged = 1;
+
 class DuocalcCore {
   // module: what the module's factory, createDuocalcModule, resolves to.
   constructor(module) {
@@ -23,7 +27,18 @@ class DuocalcCore {
   // or {kind: 'fault', name, message}, name being the fault's class.
   evaluate(bytes) {
     this.put(bytes);
-    return this.answer(this.module._duocalc_evaluate(), () => ({ text: this.answerText() }));
+    return this.evaluateInput();
+  }
+
+  // A text as a person typed it, in UTF-8: the same answers.
+  evaluateText(text) {
+    this.putText(text);
+    return this.evaluateInput();
+  }
+
+  evaluateInput() {
+    const kind = this.module._duocalc_evaluate();
+    return kind === kResult ? { kind: 'result', text: this.answerText() } : this.noResult(kind);
   }
 
   // The bytes as one operand: {kind: 'result', bits} with bits as
@@ -32,39 +47,54 @@ class DuocalcCore {
   parse(bytes) {
     this.put(bytes);
     const m = this.module;
-    return this.answer(m._duocalc_parse(), () => ({
-      bits: {
-        signExponent: m._duocalc_bits_sign_exponent() >>> 0,
-        high: m._duocalc_bits_high() >>> 0,
-        low: m._duocalc_bits_low() >>> 0,
-      },
-    }));
+    const kind = m._duocalc_parse();
+    if (kind !== kResult) return this.noResult(kind);
+    const bits = {
+      signExponent: m._duocalc_bits_sign_exponent() >>> 0,
+      high: m._duocalc_bits_high() >>> 0,
+      low: m._duocalc_bits_low() >>> 0,
+    };
+    return { kind: 'result', bits };
   }
 
   // The text that the calculator shows for bits given as parse gives them.
   format(bits) {
-    const kind = this.module._duocalc_format(bits.signExponent, bits.high, bits.low);
-    return this.answer(kind, () => ({ text: this.answerText() }));
+    this.module._duocalc_format(bits.signExponent, bits.high, bits.low);
+    return { kind: 'result', text: this.answerText() };
   }
 
   put(bytes) {
-    const at = this.module._duocalc_input(bytes.length);
-    if (at === 0) throw new Error('Out of memory');
-    // Read after the call: a larger buffer can grow the memory, which
-    // replaces the view.
-    this.module.HEAPU8.set(bytes, at);
+    // The view read after the call: a larger buffer can grow the memory,
+    // which replaces it.
+    this.module.HEAPU8.set(bytes, this.inputBuffer(bytes.length));
   }
 
-  // As binding.cpp numbers its answers: result, unchanged, fault.
-  answer(kind, result) {
-    switch (kind) {
-      case 0:
-        return { kind: 'result', ...result() };
-      case 1:
-        return { kind: 'unchanged' };
-      default:
-        return { kind: 'fault', name: this.cString(this.module._duocalc_fault_kind()), message: this.answerText() };
+  // A short ASCII text, as expressions are typed, byte by byte: quicker than
+  // the encoder, whose every call costs more than an evaluation.
+  putText(text) {
+    if (text.length <= 64) {
+      const at = this.inputBuffer(text.length);
+      const heap = this.module.HEAPU8;
+      let i = 0;
+      while (i < text.length && text.charCodeAt(i) < 0x80) {
+        heap[at + i] = text.charCodeAt(i);
+        i++;
+      }
+      if (i === text.length) return;
     }
+    this.put(new TextEncoder().encode(text));
+  }
+
+  inputBuffer(length) {
+    const at = this.module._duocalc_input(length);
+    if (at === 0) throw new Error('Out of memory');
+    return at;
+  }
+
+  noResult(kind) {
+    if (kind === kUnchanged) return { kind: 'unchanged' };
+    const name = this.cString(this.module._duocalc_fault_kind());
+    return { kind: 'fault', name, message: this.answerText() };
   }
 
   answerText() {
@@ -78,9 +108,15 @@ class DuocalcCore {
   }
 }
 
-// A character for each byte, a slice at a time: an argument list holds only
-// so many.
+// A character for each byte: a short text a byte at a time, which is
+// quickest for a result; a long one a slice at a time, since an argument list
+// holds only so many.
 function byteString(bytes) {
+  if (bytes.length <= 32) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i++) text += String.fromCharCode(bytes[i]);
+    return text;
+  }
   const slice = 8192;
   let text = '';
   for (let start = 0; start < bytes.length; start += slice) {

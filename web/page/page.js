@@ -14,7 +14,6 @@
   const notice = document.getElementById('result-notice');
   const errorBox = document.getElementById('error-box');
   const errorMessage = document.getElementById('error-message');
-  const encoder = new TextEncoder();
   let core = null;
 
   // Each line selects all of its text when the keyboard brings the focus
@@ -67,7 +66,7 @@
   function edit1Change() {
     let answer;
     try {
-      answer = core.evaluate(encoder.encode(input.value));
+      answer = core.evaluateText(input.value);
     } catch (error) {
       showErrorBox(error.message);
       return;
