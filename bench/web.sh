@@ -28,12 +28,12 @@ awk -v b="$bytes" -v g="$gzipped" 'BEGIN {
   printf "page: %d bytes (%.1f KB, goal <= 150 KB), gzipped %d bytes (%.1f KB, goal <= 60 KB)\n",
     b, b / 1024, g, g / 1024 }'
 
-# Nanoseconds a native evaluation: the loop at two lengths, the fastest of
-# five runs of each.
+# Nanoseconds a native evaluation: the loop at two lengths, the faster of
+# two runs of each.
 now_ns() { date +%s%N; }
 loop_ns() {
   local best= start elapsed
-  for _ in 1 2 3 4 5; do
+  for _ in 1 2; do
     start=$(now_ns)
     "$loop" evaluate "$1" >/dev/null
     elapsed=$(($(now_ns) - start))
@@ -42,19 +42,27 @@ loop_ns() {
   echo "$best"
 }
 expressions=$("$loop" evaluate 1 | cut -d' ' -f1)
-short=$(loop_ns 100000)
-long=$(loop_ns 1100000)
-native=$(awk -v s="$short" -v l="$long" -v n="$expressions" 'BEGIN { printf "%.1f", (l - s) / (1000000 * n) }')
+native_ns() {
+  awk -v s="$(loop_ns 100000)" -v l="$(loop_ns 1100000)" -v n="$expressions" \
+    'BEGIN { printf "native %.1f\n", (l - s) / (1000000 * n) }'
+}
 
-rounds=200000
-declare -A node_ns
-while read -r name ns; do node_ns[$name]=$ns; done < <(node "$here/web_eval.js" "$module" "$rounds")
-echo "evaluating the everyday expressions, ns an evaluation (fastest runs):"
-awk -v native="$native" -v page="${node_ns[wasm-page]}" -v bytes="${node_ns[wasm-bytes]}" \
-  -v js="${node_ns[js-number]}" 'BEGIN {
+# Native and node in alternation, so that a busy moment hits both; each
+# side counts by its fastest round.
+declare -A best
+for _ in 1 2 3 4 5; do
+  while read -r name ns; do
+    if [[ -z ${best[$name]:-} ]] || awk -v a="$ns" -v b="${best[$name]}" 'BEGIN { exit !(a < b) }'; then
+      best[$name]=$ns
+    fi
+  done < <(native_ns; node "$here/web_eval.js" "$module" 100000)
+done
+echo "evaluating the everyday expressions, ns an evaluation (fastest of 5 alternating rounds):"
+awk -v native="${best[native]}" -v page="${best[wasm-page]}" -v bytes="${best[wasm-bytes]}" \
+  -v js="${best[js-number]}" 'BEGIN {
   printf "  native core          %7.1f\n", native
   printf "  wasm, bytes given    %7.1f  wasm / native %.2f (goal <= 2)\n", bytes, bytes / native
-  printf "  wasm, as the page    %7.1f  wasm / native %.2f (text encoded, result decoded)\n", page, page / native
+  printf "  wasm, as the page    %7.1f  wasm / native %.2f (text written in, result read back)\n", page, page / native
   printf "  JS Number, 15 digits %7.1f  wasm as the page / JS %.2f\n", js, page / js }'
 
 /usr/bin/python3 "$here/web_load.py" "$page" "$loads"
