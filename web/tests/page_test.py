@@ -64,9 +64,14 @@ class PageTestCase(unittest.TestCase):
 
     def setUp(self):
         self.driver.get(PAGE.as_uri())
-        self.wait_for(lambda: self.script("return typeof DuocalcCore") == "function")
         self.input = self.driver.find_element(By.ID, "edit1")
         self.output = self.driver.find_element(By.ID, "edit2")
+        self.assertEqual(self.active_id(), "edit1")
+        # The module starts after the page has loaded: a first sum shows that
+        # it answers.
+        self.input.send_keys("1+1")
+        self.wait_for(lambda: self.output_text() == "2")
+        self.clear_input()
 
     def tearDown(self):
         self.assert_quiet()
