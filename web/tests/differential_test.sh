@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The wasm build answers as the native evaluator does, byte for byte: the
+# same generated lines (generate_lines.js) go to duocalc-eval's standard-input
+# modes and to their counterpart over the module (duocalc_eval_wasm.js), with
+# "." and "," as the separator, and the replies must be identical.
+# Usage: differential_test.sh DUOCALC-EVAL MODULE.js
+set -euo pipefail
+
+evaluator=$1
+module=$2
+here=$(dirname "$0")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Lines for each mode, at each separator.
+declare -A line_counts=([evaluate]=30000 [parse]=15000 [format]=10000)
+total=0
+failed=0
+for separator in . ,; do
+  for mode in evaluate parse format; do
+    option=()
+    [[ $mode == evaluate ]] || option=("--$mode")
+    node "$here/generate_lines.js" "$mode" "$separator" "${line_counts[$mode]}" >"$work/lines"
+    "$evaluator" --separator "$separator" "${option[@]}" <"$work/lines" >"$work/native"
+    node "$here/duocalc_eval_wasm.js" "$module" --separator "$separator" "${option[@]}" \
+      <"$work/lines" >"$work/wasm"
+    lines=$(wc -l <"$work/native")
+    if ((lines != line_counts[$mode])); then
+      echo "FAIL: $mode with '$separator': $lines native replies to ${line_counts[$mode]} lines" >&2
+      failed=1
+    elif ! cmp -s "$work/native" "$work/wasm"; then
+      echo "FAIL: $mode with '$separator': the replies differ (native <, wasm >):" >&2
+      diff <(cat -v "$work/native") <(cat -v "$work/wasm") | head -20 >&2 || true
+      failed=1
+    fi
+    total=$((total + lines))
+  done
+done
+((failed == 0)) || exit 1
+echo "PASS: $total lines evaluated, read and written alike by the native and the wasm build"
