@@ -162,7 +162,7 @@ class WindowBehaviourTest(PageTestCase):
                 before = self.output_text()
                 self.input.send_keys(text[-1])
                 self.assertTrue(self.dialog_open())
-                self.assertEqual(self.driver.find_element(By.ID, "error-caption").text, "Duocalc")
+                self.assertEqual(self.driver.find_element(By.ID, "error-caption").text, "duocalc")
                 self.assertEqual(self.driver.find_element(By.ID, "error-message").text, message)
                 self.assertEqual(self.active_id(), "error-ok")
                 self.assertEqual(self.driver.switch_to.active_element.text, "OK")
@@ -268,7 +268,7 @@ class AccessibilityTest(PageTestCase):
         self.type_into_input("1/0")
         dialogs = self.nodes_with_role("alertdialog")
         self.assertEqual(len(dialogs), 1)
-        self.assertEqual(self.value(dialogs[0], "name"), "Duocalc")
+        self.assertEqual(self.value(dialogs[0], "name"), "duocalc")
         self.assertEqual(self.value(dialogs[0], "description"), "Floating point division by zero.")
         buttons = [self.value(n, "name") for n in self.nodes_with_role("button")]
         self.assertEqual(buttons, ["OK"])
