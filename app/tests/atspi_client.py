@@ -210,9 +210,15 @@ def check_results(log, announcing_by, input_line, output_line):
     for text, result in (("12.5*4", "50"), ("12.5*5", "62.5"), ("125/2", "62.5")):
         set_text(input_line, text)
         expected.append(result)
-        announced = pump_until(lambda: len(log.announced(announcing_by)) >= len(expected) and
-                               log.announced(announcing_by),
-                               f"no {announcing_by} after '{text}'")
+        try:
+            announced = pump_until(lambda: len(log.announced(announcing_by)) >= len(expected) and
+                                   log.announced(announcing_by),
+                                   f"no {announcing_by} after '{text}'")
+        except Failure as failure:
+            # What the lines show and what was heard tell a lost event from a
+            # change that never came.
+            raise Failure(f"{failure}; the lines show '{text_of(input_line)}' and "
+                          f"'{text_of(output_line)}'; events {log.events}") from None
         print(f"'{text}': announced by {announcing_by}: {announced}")
         if announced != expected:
             raise Failure(f"announced {announced}, expected {expected}")
