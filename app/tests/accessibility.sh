@@ -90,6 +90,15 @@ start_atspi
 # A sanitized build lists the suppressed leaks of system libraries on
 # standard error; that list is no warning of duocalc's.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
+# The client listens before duocalc starts, as a screen reader does: a
+# listener registered while a program's accessibility bridge is still
+# starting can go unseen by it, and then none of its events come.
+listening=$work/client-listening
+timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" \
+  "$display" "$listening" &
+client=$!
+pids+=($client)
+wait_for "the AT-SPI client never started listening" test -e "$listening"
 # The client types "12.5*4": the separator must be "." whatever the caller's
 # locale, as it is on a fresh system.
 QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc" \
@@ -97,9 +106,7 @@ QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc"
 app=$!
 pids+=($app)
 
-timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" \
-  "$display" ||
-  fail "the AT-SPI client, on $display"
+wait "$client" || fail "the AT-SPI client, on $display"
 
 kill -TERM "$app"
 status=0

@@ -15,9 +15,11 @@ A result is announced in one of two ways, named by the second argument:
 later), or "notification", a notification reported shown whose one label
 holds the result (before).
 
-Usage: atspi_client.py APPLICATION-NAME announcement|notification x11|wayland
+Usage: atspi_client.py APPLICATION-NAME announcement|notification x11|wayland LISTENING
+(LISTENING: a file it creates once it listens for events, for the program to start then)
 """
 
+import pathlib
 import sys
 import time
 
@@ -283,11 +285,12 @@ def check_error_box(log, announcing_by, application, input_line, output_line):
 
 
 def main():
-    application_name, announcing_by, display = sys.argv[1:]
+    application_name, announcing_by, display, listening = sys.argv[1:]
     # A call waits this long for its reply (milliseconds): long enough for a
     # sanitized build, short for the call that a modal box holds up.
     pyatspi.setTimeout(5000, 5000)
     log = EventLog()
+    pathlib.Path(listening).touch()
 
     def find_application():
         desktop = pyatspi.Registry.getDesktop(0)
