@@ -158,11 +158,12 @@ class Form1Test : public QObject {
     QTest::keyClick(Form1->Edit1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
     // The selection follows the focus on the next turn of the event loop.
+    // (qWaitFor, not QTRY_COMPARE: Qt 6.8's macro trips -Wconversion.)
     QVERIFY(!Form1->Edit2->hasSelectedText());
-    QTRY_COMPARE(Form1->Edit2->selectedText(), QStringLiteral("50"));
+    QVERIFY(QTest::qWaitFor([] { return Form1->Edit2->selectedText() == "50"; }));
     QTest::keyClick(Form1->Edit2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
-    QTRY_COMPARE(Form1->Edit1->selectedText(), QStringLiteral("12.5*4"));
+    QVERIFY(QTest::qWaitFor([] { return Form1->Edit1->selectedText() == "12.5*4"; }));
     QTest::keyClick(Form1->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
     QTest::keyClick(Form1->Edit2, Qt::Key_Tab, Qt::ControlModifier);
