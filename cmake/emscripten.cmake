@@ -22,10 +22,12 @@ set(ENV{EM_CACHE} ${DUOCALC_EM_CACHE})
 set(ENV{EM_FROZEN_CACHE} "")
 
 # The core reports faults as C++ exceptions, which the binding catches:
-# emscripten's default build can throw but not catch them. Its JavaScript
-# handling of them works in every browser that runs WebAssembly. Optimised
-# across files at the link (-flto), the core evaluates about 30% faster
-# under node, in a smaller module; emscripten's libraries are then built for
-# that too.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -flto")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -flto")
+# emscripten's default build can throw but not catch them. WebAssembly's own
+# exception handling (-fwasm-exceptions, in every major browser since 2022)
+# costs nothing until a fault is thrown; emscripten's JavaScript handling
+# instead sends every call that an exception could pass through JavaScript,
+# which made evaluating about 1.5 times slower. Optimised across files at the
+# link (-flto), the core evaluates about 30% faster under node again, in a
+# smaller module; emscripten's libraries are then built for that too.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -flto")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -flto")

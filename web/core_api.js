@@ -13,31 +13,33 @@ class DuocalcCore {
   // module: what the module's factory, createDuocalcModule, resolves to.
   constructor(module) {
     this.module = module;
+    // The input buffer, asked for again only when a text needs more room.
+    this.inputAt = 0;
+    this.inputRoom = 0;
+    // The answer's text and length, as two 32-bit words.
+    this.answerPlace = module._duocalc_answer_place() >>> 2;
   }
 
   // The decimal point of the user's language ("," or "." or another text):
   // a text of one byte is the separator, any other gives ".", as with a
   // locale.
   takeDecimalPoint(text) {
-    this.put(new TextEncoder().encode(text));
-    this.module._duocalc_take_decimal_point();
+    this.module._duocalc_take_decimal_point(this.put(new TextEncoder().encode(text)));
   }
 
   // The bytes as the input line: {kind: 'result', text}, {kind: 'unchanged'}
   // or {kind: 'fault', name, message}, name being the fault's class.
   evaluate(bytes) {
-    this.put(bytes);
-    return this.evaluateInput();
+    return this.evaluateInput(this.put(bytes));
   }
 
   // A text as a person typed it, in UTF-8: the same answers.
   evaluateText(text) {
-    this.putText(text);
-    return this.evaluateInput();
+    return this.evaluateInput(this.putText(text));
   }
 
-  evaluateInput() {
-    const kind = this.module._duocalc_evaluate();
+  evaluateInput(length) {
+    const kind = this.module._duocalc_evaluate(length);
     return kind === kResult ? { kind: 'result', text: this.answerText() } : this.noResult(kind);
   }
 
@@ -45,9 +47,8 @@ class DuocalcCore {
   // {signExponent, high, low}, the significand's halves being unsigned 32-bit
   // numbers, or {kind: 'fault', name, message}.
   parse(bytes) {
-    this.put(bytes);
     const m = this.module;
-    const kind = m._duocalc_parse();
+    const kind = m._duocalc_parse(this.put(bytes));
     if (kind !== kResult) return this.noResult(kind);
     const bits = {
       signExponent: m._duocalc_bits_sign_exponent() >>> 0,
@@ -63,10 +64,13 @@ class DuocalcCore {
     return { kind: 'result', text: this.answerText() };
   }
 
+  // Writes the bytes into the input buffer; gives their length.
   put(bytes) {
-    // The view read after the call: a larger buffer can grow the memory,
-    // which replaces it.
-    this.module.HEAPU8.set(bytes, this.inputBuffer(bytes.length));
+    // The view read after the room is had: a larger buffer can grow the
+    // memory, which replaces it.
+    const at = this.inputBuffer(bytes.length);
+    this.module.HEAPU8.set(bytes, at);
+    return bytes.length;
   }
 
   // A short ASCII text, as expressions are typed, byte by byte: quicker than
@@ -80,15 +84,19 @@ class DuocalcCore {
         heap[at + i] = text.charCodeAt(i);
         i++;
       }
-      if (i === text.length) return;
+      if (i === text.length) return i;
     }
-    this.put(new TextEncoder().encode(text));
+    return this.put(new TextEncoder().encode(text));
   }
 
   inputBuffer(length) {
-    const at = this.module._duocalc_input(length);
-    if (at === 0) throw new Error('Out of memory');
-    return at;
+    if (length > this.inputRoom) {
+      const at = this.module._duocalc_input(length);
+      if (at === 0) throw new Error('Out of memory');
+      this.inputAt = at;
+      this.inputRoom = length;
+    }
+    return this.inputAt;
   }
 
   noResult(kind) {
@@ -98,29 +106,28 @@ class DuocalcCore {
   }
 
   answerText() {
-    const at = this.module._duocalc_answer_text();
-    return byteString(this.module.HEAPU8.subarray(at, at + this.module._duocalc_answer_length()));
+    const words = this.module.HEAPU32;
+    return byteString(this.module.HEAPU8, words[this.answerPlace], words[this.answerPlace + 1]);
   }
 
   cString(at) {
     const heap = this.module.HEAPU8;
-    return byteString(heap.subarray(at, heap.indexOf(0, at)));
+    return byteString(heap, at, heap.indexOf(0, at) - at);
   }
 }
 
-// A character for each byte: a short text a byte at a time, which is
-// quickest for a result; a long one a slice at a time, since an argument list
-// holds only so many.
-function byteString(bytes) {
-  if (bytes.length <= 32) {
-    let text = '';
-    for (let i = 0; i < bytes.length; i++) text += String.fromCharCode(bytes[i]);
+// A character for each of `length` bytes from `at`: a short text a byte at a
+// time, which is quickest for a result; a long one a slice at a time, since
+// an argument list holds only so many.
+function byteString(heap, at, length) {
+  let text = '';
+  if (length <= 32) {
+    for (let i = at; i < at + length; i++) text += String.fromCharCode(heap[i]);
     return text;
   }
   const slice = 8192;
-  let text = '';
-  for (let start = 0; start < bytes.length; start += slice) {
-    text += String.fromCharCode.apply(null, bytes.subarray(start, start + slice));
+  for (let start = at; start < at + length; start += slice) {
+    text += String.fromCharCode.apply(null, heap.subarray(start, Math.min(start + slice, at + length)));
   }
   return text;
 }

@@ -33,7 +33,7 @@ function readBitsText(line) {
 
 function reply(core, line) {
   if (mode === '--format') {
-    const read = readBitsText(byteString(line));
+    const read = readBitsText(byteString(line, 0, line.length));
     return read.problem ? `error: ${read.problem}` : core.format(read.bits).text;
   }
   const answer = mode === '--parse' ? core.parse(line) : core.evaluate(line);
