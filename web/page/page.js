@@ -46,13 +46,20 @@
     notice.replaceChildren(spoken);
   }
 
+  // When the box closes, the input line has the focus again with its caret
+  // and selection as they were, however the box was dismissed. Firefox gives
+  // the focus back itself, before the box's close event, so that the focus
+  // must not select all from the moment the box opens.
+  let selectionAtFault = null;
   function showErrorBox(message) {
     errorMessage.textContent = errorText(message);
+    selectionAtFault = [input.selectionStart, input.selectionEnd, input.selectionDirection];
+    selectOnFocus = false;
     errorBox.showModal();
   }
   errorBox.addEventListener('close', () => {
-    selectOnFocus = false;
     input.focus();
+    input.setSelectionRange(...selectionAtFault);
   });
 
   // The decimal separator of the browser's language, the counterpart of the

@@ -170,6 +170,9 @@ class WindowBehaviourTest(PageTestCase):
                 self.wait_for(lambda: not self.dialog_open())
                 self.assertEqual(self.active_id(), "edit1")
                 self.assertEqual(self.input.get_property("value"), text)
+                caret = self.script(
+                    "const e = document.getElementById('edit1'); return [e.selectionStart, e.selectionEnd]")
+                self.assertEqual(caret, [len(text), len(text)])
                 self.assertEqual(self.output_text(), before)
 
     def test_the_separator_is_taken_again_when_the_language_changes(self):
