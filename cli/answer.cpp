@@ -12,8 +12,8 @@
 namespace cli {
 namespace {
 
-Answer Result(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
-Answer Result(const calc::NumberText& text) { return {Answer::Kind::kResult, text}; }
+Answer ConversionResult(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
+Answer ConversionResult(const calc::NumberText& text) { return {Answer::Kind::kResult, text}; }
 
 Answer FaultAnswer(const calc::Exception& error) {
   return {Answer::Kind::kError, error.Message(), error.ClassName()};
@@ -23,7 +23,7 @@ Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
   try {
     const std::optional<calc::NumberText> result = calc::EvaluateInput(line, format);
     if (!result) return {Answer::Kind::kNoExpression, {}};
-    return Result(*result);
+    return {Answer::Kind::kResult, *result, nullptr, "= "};
   } catch (const calc::Exception& error) {
     return FaultAnswer(error);
   }
@@ -31,7 +31,7 @@ Answer EvaluateAnswer(std::string_view line, calc::NumberFormat format) {
 
 Answer ParseAnswer(std::string_view line, calc::NumberFormat format) {
   try {
-    return Result(WriteBitsText(calc::ParseNumber(line, format)));
+    return ConversionResult(WriteBitsText(calc::ParseNumber(line, format)));
   } catch (const calc::EConvertError& error) {
     return FaultAnswer(error);
   }
@@ -42,7 +42,7 @@ Answer FormatAnswer(std::string_view line, calc::NumberFormat format) {
   if (auto* problem = std::get_if<std::string>(&bits)) {
     return {Answer::Kind::kError, std::move(*problem)};
   }
-  return Result(calc::FormatNumber(std::get<calc::Extended>(bits), format));
+  return ConversionResult(calc::FormatNumber(std::get<calc::Extended>(bits), format));
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 
 #include "calc/number_format.h"
 #include "calc/number_text.h"
-#include "options.h"
 
 namespace cli {
+
+enum class Mode {
+  kEvaluate,  // each text is an input line: its result
+  kParse,     // each text is one operand: its bits
+  kFormat,    // each text is the bits of a number: its text
+};
 
 struct Answer {
   enum class Kind {
@@ -25,12 +30,16 @@ struct Answer {
   // The error's class name ("EZeroDivide"); null for a line that is not in
   // the bits form.
   const char* error_class = nullptr;
+  // What a line's reply puts before a result: "= " for an evaluation's, to
+  // set it apart from a line left unchanged; nothing for a conversion's.
+  std::string_view result_prefix = {};
 
   std::string_view Text() const {
     return std::visit([](const auto& t) { return std::string_view(t); }, text);
   }
 };
 
+// The one place that chooses what a mode does with a text.
 Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format);
 
 }  // namespace cli

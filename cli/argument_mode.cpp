@@ -12,8 +12,12 @@ int AnswerArguments(const Options& options, int out_fd, int err_fd) {
   BlockWriter out(out_fd, "standard output");
   BlockWriter err(err_fd, "standard error");
   int status = 0;
-  for (const std::string_view expression : options.expressions) {
-    const Answer answer = AnswerTo(options.mode, expression, options.format);
+  for (std::size_t i = 0; i < options.expressions.size(); ++i) {
+    const std::string_view expression = options.expressions[i];
+    const auto found = options.answers_found.find(i);
+    const Answer answer = found != options.answers_found.end()
+                              ? found->second
+                              : AnswerTo(options.mode, expression, options.format);
     if (answer.kind == Answer::Kind::kResult) {
       (out.Pending() += answer.Text()) += '\n';
       out.WriteIfFull();

@@ -14,8 +14,7 @@ void ReplyToEachLine(const Options& options, int in_fd, int out_fd) {
   LineReader in(in_fd, "standard input", [&out] { out.Flush(); });
   try {
     while (const std::optional<std::string_view> line = in.NextLine()) {
-      AppendReplyToAnswer(options.mode, AnswerTo(options.mode, *line, options.format),
-                          out.Pending());
+      AppendReplyToAnswer(AnswerTo(options.mode, *line, options.format), out.Pending());
       out.WriteIfFull();
     }
   } catch (const std::system_error&) {

@@ -3,9 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "calc/errors.h"
-#include "calc/evaluate_input.h"
-#include "calc/parse_number.h"
 #include "long_option.h"
 #include "quoted.h"
 
@@ -63,16 +60,19 @@ bool LooksLikeShortOption(std::string_view argument) {
   return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
 }
 
-// Whether the text is a number, or an expression that gives a result or a
-// fault, such as a division by zero: such a text is answered even where it
-// looks like an option.
-bool IsCalculation(std::string_view text, calc::NumberFormat format) {
-  if (calc::TryParseNumber(text, format)) return true;
-  try {
-    return calc::EvaluateInput(text, format).has_value();
-  } catch (const calc::Exception&) {
-    return true;
-  }
+// Whether an expression is a number, or an expression that gives a result or
+// a fault, such as a division by zero: such a text is answered even where it
+// looks like an option. An answer found on the way in the mode given is kept
+// for the expression.
+bool IsCalculation(std::size_t index, Options& options) {
+  const auto kind_in = [&options, index](Mode mode) {
+    Answer answer = AnswerTo(mode, options.expressions[index], options.format);
+    const Answer::Kind kind = answer.kind;
+    if (mode == options.mode) options.answers_found.emplace(index, std::move(answer));
+    return kind;
+  };
+  return kind_in(Mode::kParse) == Answer::Kind::kResult ||
+         kind_in(Mode::kEvaluate) != Answer::Kind::kNoExpression;
 }
 
 // The command line as read so far.
@@ -80,9 +80,10 @@ struct Reading {
   Options options;
   bool mode_given = false;
   std::optional<char> separator;
-  // Arguments that look like options but are none: expressions where the
-  // separator in force, which a later option may give, makes them one.
-  std::vector<std::string_view> options_unless_calculations;
+  // The indices of expressions that look like options: they are expressions
+  // where the separator in force, which a later option may give, makes them
+  // one.
+  std::vector<std::size_t> options_unless_calculations;
 
   std::optional<UsageError> Apply(std::string_view name, std::optional<std::string_view> value) {
     if (name == "help") {
@@ -132,7 +133,9 @@ std::variant<Options, UsageError> ParseOptions(std::span<const char* const> argu
         if (problem) break;
       }
     } else {
-      if (LooksLikeShortOption(argument)) reading.options_unless_calculations.push_back(argument);
+      if (LooksLikeShortOption(argument)) {
+        reading.options_unless_calculations.push_back(expressions.size());
+      }
       expressions.push_back(argument);
     }
     if (problem) return *std::move(problem);
@@ -140,9 +143,9 @@ std::variant<Options, UsageError> ParseOptions(std::span<const char* const> argu
 
   Options& options = reading.options;
   options.format = reading.separator ? calc::NumberFormat(*reading.separator) : locale_format();
-  for (const std::string_view argument : reading.options_unless_calculations) {
-    if (!IsCalculation(argument, options.format)) {
-      return UsageError{UnknownOption(argument)};
+  for (const std::size_t index : reading.options_unless_calculations) {
+    if (!IsCalculation(index, options)) {
+      return UsageError{UnknownOption(options.expressions[index])};
     }
   }
   return std::move(options);

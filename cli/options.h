@@ -1,21 +1,17 @@
 // The command line of duocalc-eval.
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "answer.h"
 #include "calc/number_format.h"
 
 namespace cli {
-
-enum class Mode {
-  kEvaluate,  // each text is an input line: its result
-  kParse,     // each text is one operand: its bits
-  kFormat,    // each text is the bits of a number: its text
-};
 
 struct Options {
   Mode mode = Mode::kEvaluate;
@@ -24,6 +20,10 @@ struct Options {
   bool version = false;
   // The texts to answer, in order; none: the lines of standard input.
   std::vector<std::string_view> expressions;
+  // The answers in the mode given that were found while telling an
+  // expression from an option, by the expression's index: no text is
+  // answered twice.
+  std::map<std::size_t, Answer> answers_found;
 };
 
 inline constexpr std::string_view kUsage =

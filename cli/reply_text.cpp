@@ -7,11 +7,10 @@
 
 namespace cli {
 
-void AppendReplyToAnswer(Mode mode, const Answer& answer, std::string& out) {
+void AppendReplyToAnswer(const Answer& answer, std::string& out) {
   switch (answer.kind) {
     case Answer::Kind::kResult:
-      if (mode == Mode::kEvaluate) out += "= ";
-      out += answer.Text();
+      (out += answer.result_prefix) += answer.Text();
       break;
     case Answer::Kind::kNoExpression:
       out += "unchanged";

@@ -6,7 +6,6 @@
 
 #include "answer.h"
 #include "calc/number_format.h"
-#include "options.h"
 
 namespace cli {
 
@@ -14,7 +13,7 @@ namespace cli {
 // "error KIND: MESSAGE" when evaluating, the bits or
 // "error EConvertError: MESSAGE" when parsing, the text or "error: REASON"
 // when formatting.
-void AppendReplyToAnswer(Mode mode, const Answer& answer, std::string& out);
+void AppendReplyToAnswer(const Answer& answer, std::string& out);
 
 // The report of an argument that gave no result, with its "\n":
 // "duocalc-eval: 'TEXT': MESSAGE", the text quoted (see Quoted), where a text

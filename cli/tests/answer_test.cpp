@@ -12,7 +12,7 @@ namespace {
 // The reply line without its line break.
 std::string ReplyTo(Mode mode, std::string_view line, calc::NumberFormat format) {
   std::string reply;
-  AppendReplyToAnswer(mode, AnswerTo(mode, line, format), reply);
+  AppendReplyToAnswer(AnswerTo(mode, line, format), reply);
   EXPECT_EQ(reply.back(), '\n');
   reply.pop_back();
   return reply;
@@ -63,8 +63,7 @@ TEST(AnswerTest, FormatModeExplainsALineNotInTheForm) {
 TEST(AnswerTest, AppendsRepliesOneAfterAnother) {
   std::string replies = "earlier\n";
   for (const char* line : {"-1.23456789012345e-4000*1", "1/3", "1/0", "7"}) {
-    AppendReplyToAnswer(Mode::kEvaluate, AnswerTo(Mode::kEvaluate, line, calc::NumberFormat()),
-                        replies);
+    AppendReplyToAnswer(AnswerTo(Mode::kEvaluate, line, calc::NumberFormat()), replies);
   }
   EXPECT_EQ(replies,
             "earlier\n"

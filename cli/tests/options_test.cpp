@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "quoted.h"
+#include "reply_text.h"
 
 namespace cli {
 namespace {
@@ -132,6 +134,33 @@ TEST(OptionsTest, NamesWhatIsWrong) {
   for (const auto& c : cases) {
     EXPECT_EQ(Problem(c.arguments), c.problem)
         << c.arguments.size() << " arguments, first " << c.arguments[0];
+  }
+}
+
+// An expression that looks like an option is answered once: what telling it
+// from an option found in the mode given is kept for it, by its index.
+TEST(OptionsTest, KeepsTheAnswersFoundForExpressionsThatLookLikeOptions) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::map<std::size_t, std::string> replies;
+  } cases[] = {
+      {{"--sep=a", "-a5*2"}, {{0, "= -1\n"}}},
+      {{"1", "--sep=a", "-a5/0", "-a5*4"},
+       {{1, "error EZeroDivide: Floating point division by zero\n"}, {2, "= -2\n"}}},
+      {{"-a5", "--sep=a", "--parse"}, {{0, "BFFE 8000000000000000\n"}}},
+      {{"--sep=a", "-a5"}, {}},  // a number, found so without evaluating it
+      {{"--sep=a", "-a5*2", "--parse"},
+       {{0, "error EConvertError: '-a5*2' is not a valid floating point value\n"}}},
+      {{"-5*2", "1/0"}, {}},  // no option's look
+  };
+  for (const auto& c : cases) {
+    const std::optional<Options> options = Parse(c.arguments);
+    ASSERT_TRUE(options) << c.arguments[1];
+    std::map<std::size_t, std::string> replies;
+    for (const auto& [index, answer] : options->answers_found) {
+      AppendReplyToAnswer(answer, replies[index]);
+    }
+    EXPECT_EQ(replies, c.replies) << c.arguments[1];
   }
 }
 
