@@ -15,8 +15,8 @@ void WriteHex(Unsigned value, std::size_t digits, std::string& text) {
   for (std::size_t i = digits; i-- > 0;) text += kDigits[(value >> (4 * i)) & 0xF];
 }
 
-// All of the text as hexadecimal digits, which from_chars alone would not
-// check: it also takes a sign.
+// All of the text as hexadecimal digits: from_chars alone would stop at the
+// first byte that is not one and give the digits before it.
 template <typename Unsigned>
 bool ReadHex(std::string_view text, Unsigned& value) {
   for (const char c : text) {
