@@ -28,15 +28,9 @@ int TApplication::Run() {
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
 
-void TApplication::HandleException(QObject* sender, const std::exception& error) {
+void TApplication::HandleException(const std::exception& error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  if (OnException) {
-    OnException(sender, error);
-    return;
-  }
-  ShowException(error);
+  ShowErrorBox(title_, error);
 }
-
-void TApplication::ShowException(const std::exception& error) { ShowErrorBox(title_, error); }
 
 }  // namespace shell

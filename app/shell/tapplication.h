@@ -38,13 +38,9 @@ class TApplication : public QObject {
   int Run();
   void Terminate();
 
-  // The error handler: ends any mouse capture, then calls OnException when
-  // it is set and shows the error otherwise.
-  void HandleException(QObject* sender, const std::exception& error);
-  std::function<void(QObject* sender, const std::exception& error)> OnException;
-
-  // The default error display, captioned with the title.
-  void ShowException(const std::exception& error);
+  // The error handler: ends any mouse capture, then shows the error in a box
+  // captioned with the title.
+  void HandleException(const std::exception& error);
 
   // Raised when the user's locale settings change, for what depends on them,
   // once Qt's own texts follow the new locale.

@@ -6,10 +6,12 @@
 #include <limits>
 
 #include "exception.h"
+#include "tapplication.h"
+#include "tform.h"
 
 namespace shell {
 
-TEdit::TEdit(QWidget* parent, ErrorReporter& errors) : QLineEdit(parent), errors_(errors) {
+TEdit::TEdit(TForm& form) : QLineEdit(&form), form_(form) {
   setFrame(true);
   setTextMargins(0, 0, 0, 0);
   setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
@@ -66,9 +68,9 @@ void TEdit::Change() {
   try {
     OnChange(this);
   } catch (const std::exception& error) {
-    errors_.ReportError(error);
+    form_.Application().HandleException(error);
   } catch (...) {
-    errors_.ReportError(Exception("Unknown error"));
+    form_.Application().HandleException(Exception("Unknown error"));
   }
 }
 

@@ -6,16 +6,17 @@
 
 #include <functional>
 
-#include "error_reporter.h"
-
 namespace shell {
+
+class TForm;
 
 // Entered by Tab, Shift+Tab or a shortcut, the line selects its whole text;
 // entered by a mouse click, it does not.
 class TEdit : public QLineEdit {
  public:
-  // An error that leaves the change handler goes to errors.
-  TEdit(QWidget* parent, ErrorReporter& errors);
+  // A child of the form; an error that leaves the change handler goes to the
+  // form's application.
+  explicit TEdit(TForm& form);
 
   QString Text() const { return text(); }
   // Replaces the contents unless they are equal already. Qt would raise no
@@ -35,7 +36,7 @@ class TEdit : public QLineEdit {
   // Selects the whole text if entering by keyboard left that to do.
   void SelectOnEntry();
 
-  ErrorReporter& errors_;
+  TForm& form_;
   bool selection_pending_ = false;
 };
 

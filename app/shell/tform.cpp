@@ -11,7 +11,6 @@
 #include <string>
 
 #include "exception.h"
-#include "tapplication.h"
 
 namespace shell {
 namespace {
@@ -50,8 +49,6 @@ TForm::TForm(TApplication& application, const FormLayout& stored_layout)
   setPalette(fixed_background);
   setAutoFillBackground(true);
 }
-
-void TForm::ReportError(const std::exception& error) { application_.HandleException(this, error); }
 
 const ControlLayout& TForm::Place(QWidget& control, const char* name) {
   const auto stored =

@@ -3,27 +3,23 @@
 
 #include <QWidget>
 
-#include <exception>
 #include <utility>
 #include <vector>
 
-#include "error_reporter.h"
 #include "layout.h"
 
 namespace shell {
 
 class TApplication;
 
-class TForm : public QWidget, public ErrorReporter {
+class TForm : public QWidget {
  public:
   // Applies the form's part of the layout, scaled to the screen: caption,
   // fixed client size, colour and font. Controls are placed with Place().
   TForm(TApplication& application, const FormLayout& stored_layout);
 
-  // The window's message wrapper for its controls: an error that left a
-  // control's handler goes to the application's error handler, with the form
-  // as the sender.
-  void ReportError(const std::exception& error) override;
+  // Where the form's controls send an error that left their handlers.
+  TApplication& Application() const { return application_; }
 
  protected:
   // Gives a control its stored bounds, scaled, and returns its layout; the

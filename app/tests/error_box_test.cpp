@@ -144,19 +144,6 @@ class ErrorBoxTest : public QObject {
     QCOMPARE(Form1->Edit1->text(), input);
     QCOMPARE(Form1->Edit2->text(), QStringLiteral("4"));
   }
-
-  void AnErrorEventReplacesTheBox() {
-    StartWithOutput("1+2", QStringLiteral("3"));
-    int handled = 0;
-    window_->Application().OnException = [&](QObject* sender, const std::exception&) {
-      QCOMPARE(sender, static_cast<QObject*>(Form1));
-      ++handled;
-    };
-    QTest::keyClicks(Form1->Edit1, "0/0");
-    window_->Application().OnException = nullptr;
-    QCOMPARE(handled, 1);
-    QCOMPARE(recorder_.boxes.size(), std::size_t{0});
-  }
 };
 
 QTEST_MAIN(ErrorBoxTest)

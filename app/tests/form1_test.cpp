@@ -6,10 +6,7 @@
 #include <QTest>
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "calc/errors.h"
 #include "form1_window.h"
 #include "unit1.h"
 
@@ -17,14 +14,8 @@ class Form1Test : public QObject {
   Q_OBJECT
 
  private:
-  struct CaughtError {
-    QObject* sender;
-    std::string class_name;
-  };
-
   std::unique_ptr<Form1Window> window_;
   int evaluations_ = 0;
-  std::vector<CaughtError> errors_;
 
   static void SendLocaleChange() {
     QEvent change(QEvent::LocaleChange);
@@ -36,7 +27,6 @@ class Form1Test : public QObject {
     Form1->Edit2->SetText(QString());
     Form1->Edit1->setFocus(Qt::OtherFocusReason);
     evaluations_ = 0;
-    errors_.clear();
   }
 
  private slots:
@@ -47,10 +37,6 @@ class Form1Test : public QObject {
     Form1->Edit1->OnChange = [this](QObject* sender) {
       ++evaluations_;
       Form1->Edit1Change(sender);
-    };
-    window_->Application().OnException = [this](QObject* sender, const std::exception& error) {
-      const auto* own = dynamic_cast<const calc::Exception*>(&error);
-      errors_.push_back({sender, own ? own->ClassName() : "?"});
     };
     QVERIFY(window_->ShowActive());
   }
@@ -188,20 +174,6 @@ class Form1Test : public QObject {
     QTest::keyClick(Form1->Edit2, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
     QCOMPARE(Form1->Edit1->text(), QString());
-  }
-
-  void ArithmeticFaultsGoToTheApplicationsErrorHandler() {
-    StartFresh();
-    QTest::keyClicks(Form1->Edit1, "3+4");
-    QTest::keySequence(Form1->Edit1, QKeySequence::SelectAll);
-    QTest::keyClicks(Form1->Edit1, "1/0");
-    QCOMPARE(errors_.size(), std::size_t{1});
-    QCOMPARE(errors_[0].class_name, std::string("EZeroDivide"));
-    QCOMPARE(errors_[0].sender, static_cast<QObject*>(Form1));
-    QCOMPARE(Form1->Edit1->text(), QStringLiteral("1/0"));
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
-    QTest::keyClick(Form1->Edit1, Qt::Key_5);
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("0.2"));
   }
 
   // The new separator applies from the next change of the input line; an
