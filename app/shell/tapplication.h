@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "locale_change_filter.h"
 #include "qt_translation.h"
@@ -21,17 +22,16 @@ class TApplication : public QObject {
   // Needs the QApplication to exist.
   explicit TApplication(const QString& executable_path);
 
-  const QString& Title() const { return title_; }
-
-  // Makes a form owned by the application; the first one made is the main
-  // window. The reference is set once the form exists.
+  // Makes the main window, owned by the application; the reference is set
+  // once the form exists. The program has one window: a second one is
+  // refused with std::logic_error before it is made.
   template <typename Form>
   void CreateForm(Form*& reference) {
+    if (main_form_) throw std::logic_error("CreateForm: the application has its form already");
     auto form = std::make_unique<Form>(*this);
     reference = form.get();
-    if (!main_form_) main_form_ = std::move(form);
+    main_form_ = std::move(form);
   }
-  QWidget* MainForm() const { return main_form_.get(); }
 
   // Shows the main window and runs the message loop until it is closed or
   // Terminate() is called; returns the exit code.

@@ -5,7 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
 
 #include "form1_window.h"
 #include "unit1.h"
@@ -33,7 +36,6 @@ class Form1Test : public QObject {
   void initTestCase() {
     window_ = std::make_unique<Form1Window>(QStringLiteral("/usr/bin/duocalc"));
     QVERIFY(Form1 != nullptr);
-    QCOMPARE(window_->Application().MainForm(), Form1);
     Form1->Edit1->OnChange = [this](QObject* sender) {
       ++evaluations_;
       Form1->Edit1Change(sender);
@@ -65,7 +67,7 @@ class Form1Test : public QObject {
     QCOMPARE(Form1->Edit2->accessibleName(), QStringLiteral("Output"));
     QCOMPARE(Form1->palette().color(QPalette::Window), QColor(160, 160, 164));
     QCOMPARE(Form1->font().pixelSize(), 11);
-    QCOMPARE(window_->Application().Title(), QStringLiteral("duocalc"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("duocalc"));
   }
 
   void TypingEvaluatesEveryChange() {
@@ -174,6 +176,18 @@ class Form1Test : public QObject {
     QTest::keyClick(Form1->Edit2, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
     QCOMPARE(Form1->Edit1->text(), QString());
+  }
+
+  // The program has one window: a second form is refused before it is made,
+  // and the reference given stays as it was.
+  void ASecondFormIsRefused() {
+    TForm1* second = nullptr;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, window_->Application().CreateForm(second));
+    QCOMPARE(second, nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget* window) { return dynamic_cast<TForm1*>(window); }),
+             std::ptrdiff_t{1});
   }
 
   // The new separator applies from the next change of the input line; an
