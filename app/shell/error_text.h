@@ -1,4 +1,5 @@
-// The text an error box shows for an error's message.
+// An error's message as the program shows it, in the error box and in the
+// start-up report alike.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "error_text.h"
 #include "exception.h"
 
 namespace shell {
@@ -31,10 +32,8 @@ std::string StartupFailureText(const std::exception& error, const std::string& m
   char address_text[32];
   std::snprintf(address_text, sizeof address_text, "%016llX",
                 static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address)));
-  std::string message = error.what();
-  if (message.empty() || message.back() != '.') message += '.';
   return "Exception " + ClassNameOf(error) + " in module " + module + " at " + address_text +
-         ".\r\n" + message + "\r\n";
+         ".\r\n" + ErrorDisplayText(error.what()) + "\r\n";
 }
 
 int ReportStartupFailure(const std::exception& error) {

@@ -7,7 +7,8 @@
 namespace shell {
 
 // "Exception CLASS in module MODULE at ADDRESS.\r\nMESSAGE.\r\n" for the
-// error, the period added where the message does not end in one.
+// error, the message given its period as the error box gives it
+// (ErrorDisplayText).
 std::string StartupFailureText(const std::exception& error, const std::string& module,
                                const void* address);
 

@@ -63,7 +63,7 @@ class ShellFunctionsTest : public QObject {
   }
 
   // The shell's own errors by their class name, any other by its C++ type;
-  // unlike the error box, only a period at the end stops another.
+  // the message with its period as the error box shows it.
   void StartupFailureText() {
     QCOMPARE(shell::StartupFailureText(shell::Exception("No layout for Edit3"), "duocalc", nullptr),
              std::string("Exception Exception in module duocalc at 0000000000000000.\r\n"
@@ -73,7 +73,7 @@ class ShellFunctionsTest : public QObject {
                          "No layout.\r\n"));
     QCOMPARE(shell::StartupFailureText(std::logic_error("Broken!"), "x", nullptr),
              std::string("Exception std::logic_error in module x at 0000000000000000.\r\n"
-                         "Broken!.\r\n"));
+                         "Broken!\r\n"));
   }
 
   // At 120 dpi the font is 14 pixels; with "0" measured 16 high everything
