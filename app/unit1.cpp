@@ -18,7 +18,7 @@ TForm1::TForm1(shell::TApplication& application)
       Panel1(new shell::TPanel(this)),
       Panel2(new shell::TPanel(this)),
       number_format_(calc::LoadNumberFormat()),
-      result_notice_(*this) {
+      result_announcer_(*this) {
   Place(*Edit1, "Edit1");
   Place(*Edit2, "Edit2");
   Panel1->SetCaption(QString::fromUtf8(Place(*Panel1, "Panel1").caption));
@@ -43,6 +43,6 @@ void TForm1::Edit1Change(QObject*) {
     const QString result = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
     Edit2->SetText(result);
     // Announced even when equal to the result shown, which raises no change.
-    result_notice_.Announce(result);
+    result_announcer_.Announce(result);
   }
 }

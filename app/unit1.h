@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calc/number_format.h"
-#include "result_notice.h"
+#include "result_announcer.h"
 #include "tapplication.h"
 #include "tedit.h"
 #include "tform.h"
@@ -26,7 +26,7 @@ class TForm1 : public shell::TForm {
   // The user's separator, loaded with the window and again whenever the
   // application reports a locale change; it applies from the next change.
   calc::NumberFormat number_format_;
-  shell::ResultNotice result_notice_;
+  shell::ResultAnnouncer result_announcer_;
 };
 
 // The one window; the application object owns it.

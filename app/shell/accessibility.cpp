@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "accessible_line.h"
-#include "result_notice.h"
+#include "result_notification.h"
 #include "tedit.h"
 #include "tform.h"
 
