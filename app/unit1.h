@@ -19,7 +19,9 @@ class TForm1 : public shell::TForm {
 
   // Evaluates the input line into the output line and announces the result;
   // a text that is no expression leaves the output as it is, unannounced.
-  // Arithmetic faults leave it.
+  // An arithmetic fault (a division by zero, an overflow) is not caught here:
+  // the core's exception goes on out of the handler to the application's
+  // error box, and the output stays as it is.
   void Edit1Change(QObject* sender);
 
  private:
