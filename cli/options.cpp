@@ -60,10 +60,10 @@ bool LooksLikeShortOption(std::string_view argument) {
   return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
 }
 
-// Whether an expression is a number, or an expression that gives a result or
-// a fault, such as a division by zero: such a text is answered even where it
-// looks like an option. An answer found on the way in the mode given is kept
-// for the expression.
+// Whether the text at index is a number, or an input line that gives a
+// result or a fault, such as a division by zero: such a text is answered even
+// where it looks like an option. Where asking gives its answer in the mode
+// given, that answer is kept for it, so that it is not answered again.
 bool IsCalculation(std::size_t index, Options& options) {
   const auto kind_in = [&options, index](Mode mode) {
     Answer answer = AnswerTo(mode, options.expressions[index], options.format);
@@ -80,7 +80,7 @@ struct Reading {
   Options options;
   bool mode_given = false;
   std::optional<char> separator;
-  // The indices of expressions that look like options: they are expressions
+  // The indices of texts that look like options but are none: expressions
   // where the separator in force, which a later option may give, makes them
   // one.
   std::vector<std::size_t> options_unless_calculations;
