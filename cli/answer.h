@@ -30,8 +30,8 @@ struct Answer {
   // The error's class name ("EZeroDivide"); null for a line that is not in
   // the bits form.
   const char* error_class = nullptr;
-  // What a line's reply puts before a result: "= " for an evaluation's, to
-  // set it apart from a line left unchanged; nothing for a conversion's.
+  // What a line's reply puts before a result: "= " for an evaluation's,
+  // nothing for a conversion's; an argument's result goes without it.
   std::string_view result_prefix = {};
 
   std::string_view Text() const {
