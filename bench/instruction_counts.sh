@@ -6,9 +6,10 @@
 # the operations between them, so that start-up and setup cancel out.
 # Usage: bench/instruction_counts.sh BUILD-DIR
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
 
 loop=$1/bench/duocalc_instruction_loop
-command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 1; }
+command -v valgrind >/dev/null || fail "needs valgrind (apt-get install valgrind)"
 
 short=1000
 long=11000

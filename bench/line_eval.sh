@@ -8,14 +8,14 @@
 # Usage: bench/line_eval.sh BUILD-DIR [ROUNDS] [LINES]
 set -euo pipefail
 export LC_ALL=C  # the baseline reads "12.5" with the locale's decimal point
+source "$(dirname "$0")/../scripts/lib.sh"
 
 build=$1
 rounds=${2:-11}
 lines=${3:-300000}
 evaluator=("$build/cli/duocalc-eval" --separator .)
 baseline=("$build/bench/duocalc_line_eval_baseline")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 
 # Everyday lines ("12.5*4", "0.1+0.2", "100/7", ...) from a fixed
 # pseudo-random sequence (Park-Miller, exact in any awk's arithmetic).
@@ -37,9 +37,7 @@ measure() {
   TIMEFORMAT='%3R %3U %3S'
   times=$({ time "$@" <"$work/lines" >"$output" 2>"$work/stderr"; } 2>&1) && status=0 || status=$?
   if ((status != 0)) || [[ -s $work/stderr ]]; then
-    echo "$1 failed with status $status:" >&2
-    head -5 "$work/stderr" >&2
-    exit 1
+    fail "$1 failed with status $status: $(head -5 "$work/stderr")"
   fi
   awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
 }

@@ -8,11 +8,12 @@
 # own, the same in every call, and the spread shows what one run can give.
 # Usage: bench/stack_places.sh BUILD-DIR [FILTER]   (FILTER: EvaluateWith)
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
 
 build=$1
 filter=${2:-EvaluateWith}
 benchmark=$build/bench/duocalc_core_bench
-command -v setarch >/dev/null || { echo "needs setarch (util-linux)" >&2; exit 1; }
+command -v setarch >/dev/null || fail "needs setarch (util-linux)"
 
 for pad in $(seq 0 512 3584); do
   padding=$(head -c "$pad" /dev/zero | tr '\0' x)

@@ -4,12 +4,12 @@
 # memory one second later, paired round by round.
 # Usage: bench/startup.sh BUILD-DIR [ROUNDS]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
 
 build=$1
 rounds=${2:-15}
 programs=("$build/app/duocalc" "$build/bench/duocalc_bare_window")
-work=$(mktemp -d)
-source "$(dirname "$0")/../scripts/xvfb-session.sh"
+start_xvfb
 
 now_ms() { date +%s%3N; }
 
@@ -19,15 +19,16 @@ measure() {
   start=$(now_ms)
   "$1" >/dev/null 2>>"$work/stderr" &
   pid=$!
+  pids+=("$pid")
+  # Polled more often than wait_until does, for the time it measures.
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    (($(now_ms) - start < 20000)) || { echo "$1: no window within 20 s" >&2; tail -12 "$work/stderr" >&2; exit 1; }
+    (($(now_ms) - start < 20000)) || fail "$1: no window within 20 s: $(tail -12 "$work/stderr")"
     sleep 0.01
   done
   elapsed=$(($(now_ms) - start))
   sleep 1
   rss=$(awk '/^VmRSS:/{print $2}' "/proc/$pid/status")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop "$pid" || true
   echo "$elapsed $rss"
 }
 

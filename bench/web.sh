@@ -11,6 +11,7 @@
 # as scripts/test makes build-test).
 # Usage: bench/web.sh BUILD-DIR [LOADS]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
 
 build=$1
 loads=${2:-15}
@@ -19,7 +20,7 @@ page=$build/wasm/web/duocalc.html
 module=$build/wasm/web/duocalc_core.js
 loop=$build/bench/duocalc_instruction_loop
 for file in "$page" "$module" "$loop"; do
-  [[ -e $file ]] || { echo "missing $file: build with the benchmarks and the page" >&2; exit 1; }
+  [[ -e $file ]] || fail "missing $file: build with the benchmarks and the page"
 done
 
 bytes=$(wc -c <"$page")

@@ -3,17 +3,16 @@
 # debootstrap from DUOCALC_DEBIAN_MIRROR (Debian's own archive by default) in
 # "$root", with /proc, /sys, /dev, /dev/pts, /dev/shm and a /tmp of its own
 # mounted; PLACE is "memory" (a tmpfs, gone once unmounted) or "disk" (under
-# /var/tmp, for roots too big for memory). On every exit the processes in
-# "pids" and any other left running in the root are stopped, everything
-# mounted there is unmounted, and the root is removed.
+# /var/tmp, for roots too big for memory). On every exit, once lib.sh has
+# stopped the processes in "pids", any other left running in the root is
+# stopped, everything mounted there is unmounted, and the root is removed.
 # in_root COMMAND... runs COMMAND in the root with a clean environment, as a
 # fresh system has it; "${root_command[@]}" does the same where the caller
-# needs the process id. quietly COMMAND... keeps COMMAND's output in a log
-# shown only when it fails. fail MESSAGE ends the script with "FAIL: MESSAGE".
+# needs the process id.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 mirror=${DUOCALC_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 root=
-pids=() # processes started in the root, until they have been waited for
 
 # The root and everything mounted in it, the innermost first: the mounts made
 # here and any that an interrupted debootstrap or a script in the root left.
@@ -21,46 +20,24 @@ mounts_in_root() {
   awk -v root="$root" '$2 == root || index($2, root "/") == 1 {print $2}' /proc/mounts | tac
 }
 remove_debian_root() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  if [[ -n $root ]]; then
-    # Anything else still running in the fresh root, or in a root made
-    # inside it, was started by this run.
-    local process_root
-    for proc in /proc/[0-9]*; do
-      process_root=$(readlink "$proc/root" 2>/dev/null) || continue
-      if [[ $process_root == "$root" || $process_root == "$root"/* ]]; then
-        kill -KILL "${proc#/proc/}" 2>/dev/null || true
-      fi
-    done
-    for point in $(mounts_in_root); do umount "$point" || umount -l "$point" || true; done
-    if [[ -n $(mounts_in_root) ]]; then
-      echo "FAIL: still mounted under $root, left in place" >&2
-      exit 1
+  [[ -n $root ]] || return 0
+  # Anything else still running in the fresh root, or in a root made inside
+  # it, was started by this run.
+  local proc process_root point
+  for proc in /proc/[0-9]*; do
+    process_root=$(readlink "$proc/root" 2>/dev/null) || continue
+    if [[ $process_root == "$root" || $process_root == "$root"/* ]]; then
+      kill -KILL "${proc#/proc/}" 2>/dev/null || true
     fi
-    rm -rf --one-file-system "$root" "$root.log"
+  done
+  for point in $(mounts_in_root); do umount "$point" || umount -l "$point" || true; done
+  if [[ -n $(mounts_in_root) ]]; then
+    fail_later "still mounted under $root, left in place"
+    return 1
   fi
-  exit "$status"
+  rm -rf --one-file-system "$root"
 }
-trap remove_debian_root EXIT
-trap 'exit 130' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Runs a command with its output in a log, shown only when the command fails.
-# It runs in the background so that a signal reaches the clean-up at once.
-quietly() {
-  local status=0
-  "$@" >"$root.log" 2>&1 &
-  pids+=($!)
-  wait "${pids[-1]}" || status=$?
-  unset 'pids[-1]'
-  ((status == 0)) || { tail -20 "$root.log" >&2; fail "$*"; }
-}
+clean_ups+=(remove_debian_root)
 
 root_command=()
 in_root() { "${root_command[@]}" "$@"; }

@@ -16,35 +16,8 @@ display=$1
 duocalc=$2
 announcing_by=$3
 here=$(dirname "$0")
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Every process started here is ended by its PID, last started first.
-work=$(mktemp -d)
-pids=()
-stop_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap stop_all EXIT
-trap 'exit 1' INT TERM HUP
-
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
-}
+source "$here/../../scripts/lib.sh"
+make_work
 
 # Qt looks the accessibility bus up on the session bus; no variable points
 # at it, so the test goes the way every desktop session goes.
@@ -55,14 +28,14 @@ has_owner() {
 start_atspi() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
   pids+=($!)
-  wait_for "the accessibility bus never came up" has_owner --session org.a11y.Bus
+  wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
   local address
   address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress | tr -d ' ')
   /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
   pids+=($!)
-  wait_for "the AT-SPI registry never came up" \
-    has_owner "--bus=$address" org.a11y.atspi.Registry
+  wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry ||
+    fail "the AT-SPI registry never came up"
 }
 
 export XDG_RUNTIME_DIR=$work/runtime
@@ -70,8 +43,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 case $display in
   x11)
     unset WAYLAND_DISPLAY
-    source "$here/../../scripts/xvfb-session.sh"
-    trap stop_all EXIT
+    start_xvfb
     platform=xcb
     ;;
   wayland)
@@ -80,7 +52,7 @@ case $display in
     weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
       --log="$work/weston.log" &
     pids+=($!)
-    wait_for "weston never opened its socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    wait_until 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston never opened its socket"
     platform=wayland
     ;;
   *) fail "unknown display '$display'" ;;
@@ -97,21 +69,19 @@ listening=$work/client-listening
 timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" \
   "$display" "$listening" &
 client=$!
-pids+=($client)
-wait_for "the AT-SPI client never started listening" test -e "$listening"
+pids+=("$client")
+wait_until 30 test -e "$listening" || fail "the AT-SPI client never started listening"
 # The client types "12.5*4": the separator must be "." whatever the caller's
 # locale, as it is on a fresh system.
 QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc" \
   2>"$work/duocalc.err" &
 app=$!
-pids+=($app)
+pids+=("$app")
 
-wait "$client" || fail "the AT-SPI client, on $display"
+await "$client" || fail "the AT-SPI client, on $display"
 
-kill -TERM "$app"
 status=0
-wait "$app" || status=$?
-unset 'pids[-1]'
+stop "$app" || status=$?
 [[ $status == 0 && ! -s $work/duocalc.err ]] ||
   fail "on $display, exit code $status after SIGTERM; standard error: $(cat "$work/duocalc.err")"
-echo "PASS: accessibility on $display"
+pass "accessibility on $display"

@@ -6,19 +6,14 @@
 # failure says what went wrong.
 # Usage: end_to_end.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
-trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
+source "$(dirname "$0")/../../scripts/lib.sh"
+source "$(dirname "$0")/fresh_environment.sh"
+report_failed_commands
 
 duocalc=$1
-work=$(mktemp -d)
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+start_xvfb
 # The tools here match the title in UTF-8, whatever the caller's locale.
 export LC_ALL=C.UTF-8
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -100,6 +95,6 @@ xdotool key alt+F4
 app_ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_until 10 app_ended || fail "duocalc did not end within 10 s of Alt+F4"
 status=0
-wait "$app" || status=$?
+await "$app" || status=$?
 [[ $status == 0 ]] || fail "exit code $status after Alt+F4: $(tail -1 "$work/duocalc.log")"
-echo "PASS: end to end"
+pass "end to end"

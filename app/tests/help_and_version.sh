@@ -5,12 +5,11 @@
 # a display the program says it cannot start.
 # Usage: help_and_version.sh PATH-TO-DUOCALC VERSION
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 source "$(dirname "$0")/fresh_environment.sh"
 
 duocalc=$1
 version=$2
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # check EXPECTED-STATUS STDOUT-PATTERN STDERR-PATTERN ARGUMENT...
 check() {
@@ -20,13 +19,12 @@ check() {
   code=$?
   out=$(<"$work/out")
   err=$(<"$work/err")
-  [[ $code == "$status" ]] || fail "duocalc $*: exit code $code, expected $status"
-  [[ $out == $out_pattern ]] || fail "duocalc $*: standard output '$out'"
-  [[ $err == $err_pattern ]] || fail "duocalc $*: standard error '$err'"
+  [[ $code == "$status" ]] || fail_later "duocalc $*: exit code $code, expected $status"
+  [[ $out == $out_pattern ]] || fail_later "duocalc $*: standard output '$out'"
+  [[ $err == $err_pattern ]] || fail_later "duocalc $*: standard error '$err'"
 }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 
 check 0 "duocalc $version" "" --version
 check 0 "duocalc $version" "" -platform offscreen --version --help
@@ -35,12 +33,11 @@ check 0 "Usage: duocalc "* "" --bogus --help --version
 check 1 "" "duocalc: cannot start: "* --versio
 check 1 "" "duocalc: cannot start: "* -h
 
-[[ -w /dev/full ]] || { echo "FAIL: no /dev/full"; exit 1; }
+[[ -w /dev/full ]] || fail "no /dev/full"
 "${fresh_environment[@]}" "$duocalc" --version >/dev/full 2>"$work/err"
 code=$?
-[[ $code == 1 ]] || fail "--version >/dev/full: exit code $code, expected 1"
+[[ $code == 1 ]] || fail_later "--version >/dev/full: exit code $code, expected 1"
 [[ $(<"$work/err") == "duocalc: standard output: No space left on device" ]] ||
-  fail "--version >/dev/full: '$(<"$work/err")'"
+  fail_later "--version >/dev/full: '$(<"$work/err")'"
 
-((failures == 0)) || exit 1
-echo "PASS: --help and --version without a display"
+pass "--help and --version without a display"

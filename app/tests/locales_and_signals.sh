@@ -5,7 +5,7 @@
 # requests that stand for a log-off.
 # Usage: locales_and_signals.sh PATH-TO-DUOCALC
 set -uo pipefail
-source "$(dirname "$0")/../../scripts/wait-until.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 source "$(dirname "$0")/fresh_environment.sh"
 
 duocalc=$1
@@ -23,38 +23,31 @@ catches_both() {
 }
 ready_or_ended() { catches_both "$1" || ! kill -0 "$1" 2>/dev/null; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 errors=$work/errors
 # What a desktop session gives every program; without it Qt says so.
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
-failures=0
 for locale in "" LC_ALL=de_DE.UTF-8 LC_ALL=ps_AF.UTF-8 LC_ALL=xx_YY.bogus LC_ALL=C; do
   for signal in TERM INT; do
     "${fresh_environment[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" $locale \
       "$duocalc" 2>"$errors" &
     pid=$!
+    pids+=("$pid")
     wait_until 20 ready_or_ended "$pid"
     if ! catches_both "$pid"; then
-      echo "FAIL: duocalc under '${locale:-no locale}' ended by itself or did not get ready within 20 s"
-      kill "$pid" 2>/dev/null
-      wait "$pid"
-      failures=$((failures + 1))
+      fail_later "duocalc under '${locale:-no locale}' ended by itself or did not get ready within 20 s"
+      stop "$pid"
       continue
     fi
-    kill -"$signal" "$pid"
-    wait "$pid"
+    stop "$pid" "$signal"
     status=$?
     if [[ $status != 0 ]]; then
-      echo "FAIL: exit code $status after SIG$signal under '${locale:-no locale}'"
-      failures=$((failures + 1))
+      fail_later "exit code $status after SIG$signal under '${locale:-no locale}'"
     fi
     if [[ -s $errors ]]; then
-      echo "FAIL: under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$errors")"
-      failures=$((failures + 1))
+      fail_later "under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$errors")"
     fi
   done
 done
-((failures == 0)) && echo "PASS: started under every locale without a message, ended with 0 on every signal"
-exit $((failures > 0))
+pass "started under every locale without a message, ended with 0 on every signal"

@@ -6,12 +6,12 @@
 # does not matter.
 # Usage: window_title.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
-trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
+source "$(dirname "$0")/../../scripts/lib.sh"
+source "$(dirname "$0")/fresh_environment.sh"
+report_failed_commands
 
 duocalc=$1
-work=$(mktemp -d)
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+start_xvfb
 
 title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
 # Bytes as xprop's "8x" format shows them: "0x34, 0x20, ...".
@@ -26,24 +26,18 @@ find_window() {
   [[ -n $window ]]
 }
 
-failures=0
 for locale in "" LC_ALL=POSIX LANG=C.UTF-8 LC_ALL=xx_YY.bogus; do
   "${fresh_environment[@]}" DISPLAY="$DISPLAY" $locale "$duocalc" 2>"$work/duocalc.log" &
   app=$!
   pids+=("$app")
-  if ! wait_until 20 find_window; then
-    echo "FAIL: no window within 20 s under '${locale:-no locale}': $(tail -1 "$work/duocalc.log")" >&2
-    exit 1
-  fi
+  wait_until 20 find_window ||
+    fail "no window within 20 s under '${locale:-no locale}': $(tail -1 "$work/duocalc.log")"
   for property in WM_NAME _NET_WM_NAME; do
     shown=$(xprop -id "$window" -f "$property" 8x "$property")
     if [[ $shown != "${expected[$property]}" ]]; then
-      echo "FAIL: under '${locale:-no locale}' $property is $(xprop -id "$window" "$property")" >&2
-      failures=$((failures + 1))
+      fail_later "under '${locale:-no locale}' $property is $(xprop -id "$window" "$property")"
     fi
   done
-  kill "$app"
-  wait "$app" || true # ended by this SIGTERM; locales_and_signals checks that exit code
+  stop "$app" || true # ended by this SIGTERM; locales_and_signals checks that exit code
 done
-((failures == 0)) || exit 1
-echo "PASS: WM_NAME and _NET_WM_NAME hold the title under every locale"
+pass "WM_NAME and _NET_WM_NAME hold the title under every locale"

@@ -9,13 +9,12 @@ set -euo pipefail
 evaluator=$1
 module=$2
 here=$(dirname "$0")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/../../scripts/lib.sh"
+make_work
 
 # Lines for each mode, at each separator.
 declare -A line_counts=([evaluate]=30000 [parse]=15000 [format]=10000)
 total=0
-failed=0
 for separator in . ,; do
   for mode in evaluate parse format; do
     option=()
@@ -26,15 +25,12 @@ for separator in . ,; do
       <"$work/lines" >"$work/wasm"
     lines=$(wc -l <"$work/native")
     if ((lines != line_counts[$mode])); then
-      echo "FAIL: $mode with '$separator': $lines native replies to ${line_counts[$mode]} lines" >&2
-      failed=1
+      fail_later "$mode with '$separator': $lines native replies to ${line_counts[$mode]} lines"
     elif ! cmp -s "$work/native" "$work/wasm"; then
-      echo "FAIL: $mode with '$separator': the replies differ (native <, wasm >):" >&2
+      fail_later "$mode with '$separator': the replies differ (native <, wasm >):"
       diff <(cat -v "$work/native") <(cat -v "$work/wasm") | head -20 >&2 || true
-      failed=1
     fi
     total=$((total + lines))
   done
 done
-((failed == 0)) || exit 1
-echo "PASS: $total lines evaluated, read and written alike by the native and the wasm build"
+pass "$total lines evaluated, read and written alike by the native and the wasm build"
