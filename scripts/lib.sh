@@ -1,58 +1,42 @@
 # Sourced by duocalc's scripts, shell tests and benchmarks: the helpers they
-# share, and the clean-up on exit. It keeps the caller's shell options.
-#
-# fail MESSAGE            ends the script with "FAIL: MESSAGE" and status 1
-# fail_later MESSAGE      reports a failed check the same way, and the script
-#                         goes on to its other checks
-# pass MESSAGE            says "PASS: MESSAGE", or ends the script with 1 if a
-#                         check has failed
-# usage ARGUMENTS         ends the script with its usage line and status 2
-# report_failed_commands  under set -eE, a command that fails and so ends the
-#                         script is named with its line
-# wait_until SECONDS COMMAND...
-#                         runs COMMAND every tenth of a second until it
-#                         succeeds; returns 1 once SECONDS have passed
-# quietly COMMAND...      runs COMMAND with its output in a log, shown (its
-#                         end) only when it fails, and then fails the script
-# await PID               waits for a process that the script started and
-#                         forgets it; returns its status
-# stop PID [SIGNAL]       the same after sending it SIGNAL (TERM by default)
-# make_work               makes "$work", a scratch folder, unless it is there
-# start_xvfb              starts Xvfb on a free display and exports DISPLAY
-#
+# share, and the clean-up on exit. It leaves the caller's shell options alone.
 # A script adds what it starts in the background to "pids". On every exit
 # those processes are stopped, the last started first (a client before its
 # server), then the functions named in "clean_ups" run and "$work" goes.
-
-failures=0
 pids=()
 clean_ups=()
 work=
+failures=0
 
+# fail MESSAGE ends the script with status 1. fail_later MESSAGE reports a
+# failed check and lets the script go on to its others; pass MESSAGE then
+# ends it with 1 instead of saying PASS.
 fail() {
   fail_later "$@"
   exit 1
 }
-
 fail_later() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
-
 pass() {
   ((failures == 0)) || exit 1
   echo "PASS: $*"
 }
 
+# usage ARGUMENTS: ends the script with its usage line and status 2.
 usage() {
   echo "usage: $0 $*" >&2
   exit 2
 }
 
+# Under set -eE, a command that fails, and so ends the script, is named.
 report_failed_commands() {
   trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
 }
 
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; returns 1 once SECONDS have passed without success.
 wait_until() {
   local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
   shift
@@ -62,6 +46,8 @@ wait_until() {
   done
 }
 
+# await PID: waits for a process that the script started, and forgets it;
+# returns its status. stop PID [SIGNAL] sends it SIGNAL (TERM) first.
 await() {
   local pid=$1 status=0 kept=() started
   wait "$pid" 2>/dev/null || status=$?
@@ -69,17 +55,20 @@ await() {
   pids=("${kept[@]}")
   return "$status"
 }
-
 stop() {
   kill -"${2:-TERM}" "$1" 2>/dev/null || true
   await "$1"
 }
 
+# The scratch folder "$work", made once, in the script's own shell: one made
+# in a subshell would outlive it.
 make_work() {
   if [[ -z $work ]]; then work=$(mktemp -d); fi
 }
 
-# In the background, so that a signal reaches the clean-up at once.
+# quietly COMMAND...: runs COMMAND with its output in a log, whose end is
+# shown only when COMMAND fails, and then fails the script. In the
+# background, so that the clean-up stops it if the script ends first.
 quietly() {
   make_work
   "$@" >"$work/quietly.log" 2>&1 &
@@ -90,8 +79,9 @@ quietly() {
   fi
 }
 
-# No reset: between two clients the server would otherwise restart and turn
-# the next one away. It writes its display number once it accepts clients.
+# Starts Xvfb on a free display and exports DISPLAY. No reset: between two
+# clients the server would otherwise restart and turn the next one away. It
+# writes its display number once it accepts clients.
 start_xvfb() {
   make_work
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
@@ -102,12 +92,15 @@ start_xvfb() {
     if kill -0 "$xvfb" 2>/dev/null; then reason="did not answer within 10 s"; fi
     fail "Xvfb $reason: $(grep -v '^$' "$work/xvfb.log" | tail -1)"
   fi
-  export DISPLAY=":$(cat "$work/display")"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
 }
 xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$1" 2>/dev/null; }
 
 clean_up() {
   local status=$? i step
+  # A further signal must not cut the clean-up short.
+  trap '' HUP INT TERM
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
@@ -116,7 +109,5 @@ clean_up() {
   if [[ -n $work ]]; then rm -rf "$work"; fi
   exit "$status"
 }
+# Also on a signal that ends the script: bash runs this trap then too.
 trap clean_up EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
