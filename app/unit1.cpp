@@ -8,6 +8,7 @@
 
 #include "calc/evaluate_input.h"
 #include "form1_layout.h"
+#include "user_locale/load_number_format.h"
 
 TForm1* Form1 = nullptr;
 
@@ -17,7 +18,7 @@ TForm1::TForm1(shell::TApplication& application)
       Edit2(new shell::TEdit(*this)),
       Panel1(new shell::TPanel(this)),
       Panel2(new shell::TPanel(this)),
-      number_format_(calc::LoadNumberFormat()),
+      number_format_(user_locale::LoadNumberFormat()),
       result_announcer_(*this) {
   Place(*Edit1, "Edit1");
   Place(*Edit2, "Edit2");
@@ -31,7 +32,7 @@ TForm1::TForm1(shell::TApplication& application)
   Panel1->setBuddy(Edit1);
   Panel2->setBuddy(Edit2);
   Edit1->OnChange = [this](QObject* sender) { Edit1Change(sender); };
-  application.OnLocaleChange = [this] { number_format_ = calc::LoadNumberFormat(); };
+  application.OnLocaleChange = [this] { number_format_ = user_locale::LoadNumberFormat(); };
 }
 
 void TForm1::Edit1Change(QObject*) {

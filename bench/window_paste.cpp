@@ -14,6 +14,7 @@
 #include "calc/evaluate_input.h"
 #include "tapplication.h"
 #include "unit1.h"
+#include "user_locale/load_number_format.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     const double window_ms = PasteMilliseconds(*Form1->Edit1, text);
     QElapsedTimer timer;
     timer.start();
-    const auto output = calc::EvaluateInput(input, calc::LoadNumberFormat());
+    const auto output = calc::EvaluateInput(input, user_locale::LoadNumberFormat());
     const double evaluation_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     std::printf("%5d MB %11.0f ms %11.0f ms %11.1f ms %9.2fx  (output %s)\n", megabytes, bare_ms,
                 window_ms, evaluation_ms, window_ms / bare_ms,

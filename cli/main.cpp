@@ -13,6 +13,7 @@
 #include "calc/number_format.h"
 #include "line_loop.h"
 #include "options.h"
+#include "user_locale/load_number_format.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int Run(const cli::Options& options) {
 int main(int argc, char** argv) {
   const std::span<const char* const> command_line(argv, static_cast<std::size_t>(argc));
   const std::variant<cli::Options, cli::UsageError> options = cli::ParseOptions(
-      command_line.empty() ? command_line : command_line.subspan(1), calc::LoadNumberFormat);
+      command_line.empty() ? command_line : command_line.subspan(1), user_locale::LoadNumberFormat);
   if (const auto* error = std::get_if<cli::UsageError>(&options)) {
     Report("duocalc-eval: " + error->message + "\n" + std::string(cli::kTryHelp));
     return 2;

@@ -24,7 +24,7 @@ calc::Extended ReadOperand(const std::uint8_t* bytes) {
 
 bool IsZeroOrFinite(calc::Extended x) {
   const calc::Encoding kind = calc::Classify(x);
-  return kind == calc::Encoding::kZero || kind == calc::Encoding::kFinite;
+  return kind == calc::Encoding::kZero || kind == calc::Encoding::kNonZeroFinite;
 }
 
 }  // namespace

@@ -49,16 +49,12 @@ bool IsWellFormedNumberText(std::string_view text, char separator) {
   return position == text.size();
 }
 
-bool IsNormal(calc::Extended x) {
-  return calc::Classify(x) == calc::Encoding::kFinite && calc::ExponentField(x) != 0;
-}
-
 void CheckWritingIsStable(calc::Extended value, calc::NumberFormat format) {
-  if (!IsNormal(value) || SeparatorIsAmbiguous(format.DecimalSeparator())) return;
+  if (!calc::IsNormal(value) || SeparatorIsAmbiguous(format.DecimalSeparator())) return;
   const calc::NumberText text = calc::FormatNumber(value, format);
   const std::optional<calc::Extended> read_back = calc::TryParseNumber(text, format);
   Check(read_back.has_value(), "a written text reads back");
-  if (!IsNormal(*read_back)) return;
+  if (!calc::IsNormal(*read_back)) return;
   Check(calc::FormatNumber(*read_back, format) == text, "a written text is written again alike");
 }
 

@@ -29,9 +29,6 @@ inline bool SeparatorIsAmbiguous(char separator) {
   return std::string_view("0123456789+-Ee ").find(separator) != std::string_view::npos;
 }
 
-// A normal number: finite, with a non-zero exponent field.
-bool IsNormal(calc::Extended x);
-
 // A text FormatNumber may write: at most 23 bytes; "INF", "-INF" or "NAN";
 // or an optional "-", digits with at most one separator between them, no
 // trailing zeros after the separator, then optionally "E", an optional "-"

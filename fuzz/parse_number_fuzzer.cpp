@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!value) return 0;
 
   const calc::Encoding kind = calc::Classify(*value);
-  fuzz::Check(kind == calc::Encoding::kZero || kind == calc::Encoding::kFinite,
+  fuzz::Check(kind == calc::Encoding::kZero || kind == calc::Encoding::kNonZeroFinite,
               "reading yields a zero or a finite number");
   const std::optional<calc::Extended> with_blanks =
       calc::TryParseNumber("  " + std::string(text) + " ", format);

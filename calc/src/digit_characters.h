@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "argument_errors.h"
 #include "uint128.h"
 
 namespace calc {
@@ -50,8 +51,12 @@ struct FifteenDigits {
   int count;
 };
 
-// The value is given as its first seven digits and its last eight.
+// The value is given as its first seven digits, from 10^6 up to 10^7, and
+// its last eight, below 10^8; others throw std::out_of_range.
 inline FifteenDigits ToFifteenDigits(std::uint32_t first_seven, std::uint32_t last_eight) {
+  if (first_seven < 1'000'000 || first_seven >= 10'000'000 || last_eight >= 100'000'000) {
+    ThrowOutOfRange("ToFifteenDigits: digits beyond seven and eight");
+  }
   // The first word's byte 0 is the leading zero of a seven-digit value.
   const std::uint64_t first = EightDigitValues(first_seven);
   const std::uint64_t last = EightDigitValues(last_eight);

@@ -14,7 +14,8 @@ struct EighteenDigits {
 // The normal magnitude significand * 2^(binary_exponent - 63) (integer bit
 // set, binary_exponent unbiased) scaled by 10^(18 - E) for its decimal exponent E as the
 // scaling of reading does it, then rounded to an integer: the 18 digits that
-// the 15 written are rounded from.
+// the 15 written are rounded from. A significand without its integer bit or
+// an exponent beyond the normal range throws std::invalid_argument.
 EighteenDigits ToEighteenDigits(std::uint64_t significand, int binary_exponent);
 
 }  // namespace calc

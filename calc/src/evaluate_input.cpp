@@ -6,9 +6,9 @@
 
 #include "calc/errors.h"
 #include "calc/format_number.h"
+#include "calc/parse_number.h"
 #include "extended_arithmetic.h"
 #include "find_operator.h"
-#include "read_number.h"
 
 namespace calc {
 namespace {
@@ -48,11 +48,11 @@ std::optional<NumberText> EvaluateInput(std::string_view text, NumberFormat form
 
   // The left operand is read first; where it is no number, the right one is
   // not read.
-  const Extended left = ReadNumberOrNaN(text.substr(0, position), format);
-  if (IsNaN(Classify(left))) return std::nullopt;
-  const Extended right = ReadNumberOrNaN(text.substr(position + 1), format);
-  if (IsNaN(Classify(right))) return std::nullopt;
-  return FormatNumber(Calculate(text[position], left, right), format);
+  const std::optional<Extended> left = TryParseNumber(text.substr(0, position), format);
+  if (!left) return std::nullopt;
+  const std::optional<Extended> right = TryParseNumber(text.substr(position + 1), format);
+  if (!right) return std::nullopt;
+  return FormatNumber(Calculate(text[position], *left, *right), format);
 }
 
 }  // namespace calc

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "broken_limit.h"
+#include "argument_errors.h"
 #include "extended_rounding.h"
 
 namespace calc {
@@ -12,13 +12,7 @@ namespace {
 
 // The usual case, which needs no look at special encodings: neither operand
 // zero, denormal, infinite, NaN or unsupported.
-bool BothNormal(Extended a, Extended b) {
-  const auto normal = [](Extended x) {
-    const int field = ExponentField(x);
-    return field != 0 && field != kExponentField && (x.significand & kIntegerBit) != 0;
-  };
-  return normal(a) && normal(b);
-}
+bool BothNormal(Extended a, Extended b) { return IsNormal(a) && IsNormal(b); }
 
 // The result where an operand is a NaN or unsupported, or nothing.
 std::optional<Extended> SpecialOperandResult(Extended a, Encoding a_kind, Extended b,
@@ -137,7 +131,7 @@ Extended RoundedQuotient(bool negative, Unpacked x, Unpacked y, int shift,
 
 }  // namespace
 
-Extended Divide(Extended a, const Divisor& divisor) {
+Extended Divide(Extended a, const ExtendedDivisor& divisor) {
   const Extended b = divisor.Value();
   if (const std::optional<Extended> special = SpecialQuotient(a, b)) return *special;
   return DivideNormalised(IsNegative(a) != IsNegative(b), Normalised(Unpack(a)), divisor);
@@ -154,8 +148,9 @@ Extended Divide(Extended a, Extended b) {
                          DivideWide(dividend, y.significand));
 }
 
-Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor) {
-  if ((x.significand & kIntegerBit) == 0 || !divisor.IsFinite()) {
+Extended DivideNormalised(bool negative, Unpacked x, const ExtendedDivisor& divisor) {
+  CheckExponent(x.exponent, "DivideNormalised: an exponent beyond the limit");
+  if ((x.significand & kIntegerBit) == 0 || !divisor.IsNonZeroFinite()) {
     ThrowInvalidArgument("DivideNormalised: a dividend or divisor out of its range");
   }
   const Unpacked y = divisor.Magnitude();

@@ -1,4 +1,4 @@
-// The four operations and comparison on extended numbers, each rounded once
+// The four operations on extended numbers, each rounded once
 // to nearest, ties to even, at 64 bits, with gradual underflow and overflow to
 // infinity: what the x87 unit gives at full precision with every exception
 // masked, for every bit pattern.
@@ -30,22 +30,21 @@ Extended Multiply(Extended a, Extended b);
 // A divisor with the reciprocal of its significand worked out beforehand, so
 // that dividing by it takes multiplications only: for the constants that
 // reading and writing divide by again and again.
-class Divisor {
+class ExtendedDivisor {
  public:
-  constexpr Divisor() : Divisor(Extended{}) {}
-  constexpr explicit Divisor(Extended value)
+  constexpr ExtendedDivisor() : ExtendedDivisor(Extended{}) {}
+  constexpr explicit ExtendedDivisor(Extended value)
       : value_(value),
-        finite_(Classify(value) == Encoding::kFinite),
+        non_zero_finite_(Classify(value) == Encoding::kNonZeroFinite),
         normalised_(NormalisedMagnitude(value)),
         significand_(normalised_.significand) {}
 
   constexpr Extended Value() const { return value_; }
-  // Whether the value is finite and not zero.
-  constexpr bool IsFinite() const { return finite_; }
+  constexpr bool IsNonZeroFinite() const { return non_zero_finite_; }
   // For a finite value, its magnitude with the leading zeros of its
   // significand shifted out.
   constexpr Unpacked Magnitude() const { return normalised_; }
-  constexpr const WideDivisor& Significand() const { return significand_; }
+  constexpr const IntegerDivisor& Significand() const { return significand_; }
 
  private:
   // A zero significand never reaches a division: the integer bit stands in.
@@ -55,19 +54,22 @@ class Divisor {
   }
 
   Extended value_;
-  bool finite_;
+  bool non_zero_finite_;
   Unpacked normalised_;
-  WideDivisor significand_;
+  IntegerDivisor significand_;
 };
 
-Extended Divide(Extended a, const Divisor& b);
+Extended Divide(Extended a, const ExtendedDivisor& b);
 Extended Divide(Extended a, Extended b);
 
 // The rounded product of two non-zero finite magnitudes, denormals included:
 // what Multiply computes once the special operands are ruled out, for callers
 // that know their operands are such numbers and skip the checks. A zero
-// significand throws std::invalid_argument (from RoundAndPack).
+// significand throws std::invalid_argument (from RoundAndPack), an exponent
+// beyond kExponentLimit std::out_of_range.
 inline Extended MultiplyFinite(bool negative, Unpacked x, Unpacked y) {
+  CheckExponent(x.exponent, "MultiplyFinite: an exponent beyond the limit");
+  CheckExponent(y.exponent, "MultiplyFinite: an exponent beyond the limit");
   return RoundAndPack(negative, x.exponent + y.exponent,
                       MultiplyWide(x.significand, y.significand));
 }
@@ -75,7 +77,7 @@ inline Extended MultiplyFinite(bool negative, Unpacked x, Unpacked y) {
 // The rounded quotient of a normalised magnitude (integer bit set) by a
 // non-zero finite divisor: what Divide computes once the special operands are
 // ruled out and the dividend is normalised. Other operands throw
-// std::invalid_argument.
-Extended DivideNormalised(bool negative, Unpacked x, const Divisor& divisor);
+// std::invalid_argument, an exponent beyond kExponentLimit std::out_of_range.
+Extended DivideNormalised(bool negative, Unpacked x, const ExtendedDivisor& divisor);
 
 }  // namespace calc

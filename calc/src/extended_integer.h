@@ -19,7 +19,7 @@ Extended FromUnsigned(std::uint64_t value);
 inline std::optional<std::uint64_t> RoundToUnsigned(Extended x) {
   const Encoding kind = Classify(x);
   if (kind == Encoding::kZero) return 0;
-  if (kind != Encoding::kFinite) return std::nullopt;
+  if (kind != Encoding::kNonZeroFinite) return std::nullopt;
   const Unpacked u = Unpack(x);
   // The significand of a finite value is below 2^64, so with an exponent of
   // 0 it is the integer, and from 1 on the value is 2^64 or more.
@@ -34,7 +34,7 @@ inline std::optional<std::uint64_t> RoundToUnsigned(Extended x) {
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     const std::uint64_t fraction = u.significand & (half - 1 + half);
     integer = shift == kSignificandBits ? 0 : u.significand >> shift;
-    if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
+    if (RoundsUp(fraction, half, integer)) ++integer;
   }
   if (u.negative && integer != 0) return std::nullopt;
   return integer;

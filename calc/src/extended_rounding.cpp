@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "broken_limit.h"
+#include "argument_errors.h"
 
 namespace calc {
 
@@ -16,6 +16,7 @@ int BitLength(UInt128 value) {
 }  // namespace
 
 Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude) {
+  CheckExponent(exponent, "RoundAndPack: an exponent beyond the limit");
   if (magnitude == UInt128{}) ThrowInvalidArgument("RoundAndPack: a zero magnitude");
   const int top = BitLength(magnitude) - 1;
   int field = exponent + top + kExponentBias;
@@ -35,7 +36,7 @@ Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude) {
     const UInt128 half = UInt128{1} << (shift - 1);
     const UInt128 dropped = shift == 128 ? magnitude : magnitude & ((half << 1) - UInt128{1});
     if (shift < 128) significand = (magnitude >> shift).low;
-    if (dropped > half || (dropped == half && (significand & 1) != 0)) {
+    if (RoundsUp(dropped, half, significand)) {
       if (++significand == 0) {  // carried into the next binade
         significand = kIntegerBit;
         ++field;

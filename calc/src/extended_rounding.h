@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "broken_limit.h"
+#include "argument_errors.h"
 #include "calc/extended.h"
 #include "uint128.h"
 
@@ -23,7 +23,7 @@ constexpr int kSignificandBits = 64;
 // The exponent of the last significand bit of the smallest normal numbers.
 constexpr int kLowestExponent = 1 - kExponentBias - (kSignificandBits - 1);
 
-// For Encoding::kZero and kFinite only. A pseudo-denormal is read as a
+// For Encoding::kZero and kNonZeroFinite only. A pseudo-denormal is read as a
 // denormal with the integer bit set: it has the same value as the normal
 // number with exponent field 1.
 constexpr Unpacked Unpack(Extended x) {
@@ -31,9 +31,30 @@ constexpr Unpacked Unpack(Extended x) {
   return {IsNegative(x), field + kLowestExponent - 1, x.significand};
 }
 
+// The size an exponent of an unpacked value or of a magnitude being rounded
+// may have: beyond the format's range (about 2^14) many times over, and small
+// enough that a sum of two, with a shift of a few hundred, stays far inside
+// an int. Every function that takes such an exponent checks it.
+inline constexpr int kExponentLimit = 1 << 24;
+
+constexpr void CheckExponent(int exponent, const char* what) {
+  if (exponent < -kExponentLimit || exponent > kExponentLimit) ThrowOutOfRange(what);
+}
+
+// Whether a value cut down to `kept` rounds up to the next, to nearest with
+// ties to even, where what was cut away compares with one half of the last
+// kept place as `dropped` with `half`. Every rounding of the core decides so.
+template <typename Unsigned>
+constexpr bool RoundsUp(Unsigned dropped, Unsigned half, std::uint64_t kept) {
+  return dropped > half || (dropped == half && (kept & 1) != 0);
+}
+
 // A non-zero finite value with the leading zeros of its significand shifted
-// out, the exponent following: its integer bit set, whatever its range.
+// out, the exponent following: its integer bit set, whatever its range. A
+// zero significand throws std::invalid_argument.
 constexpr Unpacked Normalised(Unpacked x) {
+  CheckExponent(x.exponent, "Normalised: an exponent beyond the limit");
+  if (x.significand == 0) ThrowInvalidArgument("Normalised: a zero significand");
   const int shift = std::countl_zero(x.significand);
   return {x.negative, x.exponent - shift, x.significand << shift};
 }
@@ -41,16 +62,22 @@ constexpr Unpacked Normalised(Unpacked x) {
 // A value with its integer bit set and an exponent in the normal range,
 // exactly as it stands. Other values throw std::invalid_argument.
 inline Extended PackNormal(Unpacked x) {
+  CheckExponent(x.exponent, "PackNormal: an exponent beyond the limit");
   const int field = x.exponent + (kSignificandBits - 1) + kExponentBias;
-  if ((x.significand & kIntegerBit) == 0 || field < 1 || field >= kExponentField) {
+  const Extended packed{
+      static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | (field & kExponentField)),
+      x.significand};
+  if (ExponentField(packed) != field || !IsNormal(packed)) {
     ThrowInvalidArgument("PackNormal: not a normal number");
   }
-  return {static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field), x.significand};
+  return packed;
 }
 
 // value >> shift, with a 1 in the lowest bit when any bit set was shifted out.
+// A negative shift throws std::out_of_range.
 inline UInt128 ShiftRightJamming(UInt128 value, int shift) {
-  if (shift <= 0) return value;
+  if (shift < 0) ThrowOutOfRange("ShiftRightJamming: a negative shift");
+  if (shift == 0) return value;
   if (shift >= 128) return UInt128{value != UInt128{}};
   const bool lost = (value << (128 - shift)) != UInt128{};
   return (value >> shift) | UInt128{lost};
@@ -63,7 +90,8 @@ Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude);
 // result below the normal range is rounded once in the denormal's own
 // precision (and becomes normal if it rounds up into that range); one beyond
 // the largest finite number becomes infinity. A zero magnitude throws
-// std::invalid_argument: its sign is the caller's to decide.
+// std::invalid_argument: its sign is the caller's to decide; an exponent
+// beyond kExponentLimit throws std::out_of_range.
 //
 // Every bit of the magnitude counts. A caller that shifted bits out before
 // may fold them into bit 0 (jamming) only where the magnitude is at least
@@ -73,6 +101,7 @@ Extended RoundAndPackAnyRange(bool negative, int exponent, UInt128 magnitude);
 // Inline for the usual case, a magnitude of 127 or 128 bits and a normal
 // result, which the operations on normal numbers give.
 inline Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
+  CheckExponent(exponent, "RoundAndPack: an exponent beyond the limit");
   std::uint64_t high = magnitude.high;
   if (high < (kIntegerBit >> 1)) return RoundAndPackAnyRange(negative, exponent, magnitude);
   if (high < kIntegerBit) {
@@ -82,8 +111,7 @@ inline Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
   }
   int field = exponent + 127 + kExponentBias;
   if (field < 1) return RoundAndPackAnyRange(negative, exponent, magnitude);
-  const std::uint64_t low = magnitude.low;
-  if (low > kIntegerBit || (low == kIntegerBit && (high & 1) != 0)) {
+  if (RoundsUp(magnitude.low, kIntegerBit, high)) {
     if (++high == 0) {  // carried into the next binade
       high = kIntegerBit;
       ++field;

@@ -8,7 +8,6 @@
 #include "extended_arithmetic.h"
 #include "extended_integer.h"
 #include "power_of_ten.h"
-#include "read_number.h"
 
 namespace calc {
 namespace {
@@ -21,11 +20,11 @@ constexpr int kExponentDigitLimit = 500;
 // unsigned comparison tells digits from the rest.
 unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
-// The mantissa N: every digit makes it N * 10 and then N + d, each step
-// rounded. While the integer fits 64 bits those steps are exact, so they run
-// in plain integers, and only a longer mantissa pays for extended steps.
-// Once N has overflowed to infinity it stays there.
-class Mantissa {
+// The mantissa's digits read into a number N: every digit makes it N * 10
+// and then N + d, each step rounded. While the integer fits 64 bits those
+// steps are exact, so they run in plain integers, and only a longer mantissa
+// pays for extended steps. Once N has overflowed to infinity it stays there.
+class DigitAccumulator {
  public:
   void Append(int digit) {
     // exact_ stays above the limit once the rounding steps have begun.
@@ -69,19 +68,15 @@ class Scanner {
     return true;
   }
 
-  // The sign taken, if any: '+', '-' or '\0'.
-  char TakeSign() {
-    if (Take('+')) return '+';
-    if (Take('-')) return '-';
-    return '\0';
-  }
+  // Takes a sign, if there is one; whether it was a minus.
+  bool TakeSign() { return !Take('+') && Take('-'); }
 
   void SkipBlanks() {
     while (Take(' ')) {
     }
   }
 
-  std::int64_t TakeDigits(Mantissa& mantissa) {
+  std::int64_t TakeDigits(DigitAccumulator& mantissa) {
     const char* start = next_;
     for (unsigned digit; !AtEnd() && (digit = DigitValue(*next_)) <= 9; ++next_) {
       mantissa.Append(static_cast<int>(digit));
@@ -102,15 +97,14 @@ class Scanner {
   const char* end_;
 };
 
-// TryParseNumber, inline in both of its entries below, so that neither pays
-// for a call to the other, nor ReadNumberOrNaN for the optional.
-[[gnu::always_inline]] inline std::optional<Extended> ReadNumber(std::string_view text,
-                                                                 NumberFormat format) {
+}  // namespace
+
+std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
   Scanner scanner(text);
   scanner.SkipBlanks();
-  const bool negative = scanner.TakeSign() == '-';
+  const bool negative = scanner.TakeSign();
 
-  Mantissa mantissa;
+  DigitAccumulator mantissa;
   const char* mantissa_start = scanner.Position();
   scanner.TakeDigits(mantissa);
   std::int64_t fraction_digits = 0;
@@ -119,7 +113,7 @@ class Scanner {
 
   std::int64_t exponent = 0;
   if (scanner.Take('E') || scanner.Take('e')) {
-    const bool negative_exponent = scanner.TakeSign() == '-';
+    const bool negative_exponent = scanner.TakeSign();
     exponent = scanner.TakeExponentValue();
     if (negative_exponent) exponent = -exponent;
   }
@@ -132,9 +126,7 @@ class Scanner {
   const std::int64_t scale = exponent - fraction_digits;
   const std::optional<std::uint64_t> exact = mantissa.Exact();
   // Both ways scale the magnitude, and the sign goes on last: rounding to
-  // nearest is the same on either side of zero. Carrying the sign through
-  // the usual case's scaling cost the evaluation about 12% on x86-64, where
-  // the compiler read it back wider than it stored it.
+  // nearest is the same on either side of zero.
   Extended magnitude;
   if (exact && *exact != 0 && scale > -kSmallPowerLimit && scale < kSmallPowerLimit) {
     const int shift = std::countl_zero(*exact);
@@ -148,16 +140,6 @@ class Scanner {
     if (Classify(magnitude) == Encoding::kInfinity) return std::nullopt;
   }
   return negative ? Negate(magnitude) : magnitude;
-}
-
-}  // namespace
-
-Extended ReadNumberOrNaN(std::string_view text, NumberFormat format) {
-  return ReadNumber(text, format).value_or(kDefaultNaN);
-}
-
-std::optional<Extended> TryParseNumber(std::string_view text, NumberFormat format) {
-  return ReadNumber(text, format);
 }
 
 Extended ParseNumber(std::string_view text, NumberFormat format) {

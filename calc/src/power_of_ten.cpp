@@ -1,13 +1,13 @@
 #include "power_of_ten.h"
 
-#include "broken_limit.h"
+#include "argument_errors.h"
 #include "extended_arithmetic.h"
 
 namespace calc {
 namespace {
 
 // 10^(32 j); the entry for j = 0 is never combined.
-constexpr Extended kThirtyTwos[16] = {
+constexpr Extended kPowersOfTenBy32[16] = {
     {0x3FFF, 0x8000000000000000},  // 10^0
     {0x4069, 0x9DC5ADA82B70B59E},  // 10^32
     {0x40D3, 0xC2781F49FFCFA6D5},  // 10^64
@@ -27,7 +27,7 @@ constexpr Extended kThirtyTwos[16] = {
 };
 
 // 10^(512 j); the entry for j = 0 is never combined.
-constexpr Extended kFiveHundredTwelves[10] = {
+constexpr Extended kPowersOfTenBy512[10] = {
     {0x3FFF, 0x8000000000000000},  // 10^0
     {0x46A3, 0xE319A0AEA60E91C7},  // 10^512
     {0x4D48, 0xC976758681750C17},  // 10^1024
@@ -40,8 +40,8 @@ constexpr Extended kFiveHundredTwelves[10] = {
     {0x7BCA, 0xAE3511626ED559F0},  // 10^4608
 };
 
-constexpr auto kThirtyTwoDivisors = DivisorsOf(kThirtyTwos);
-constexpr auto kFiveHundredTwelveDivisors = DivisorsOf(kFiveHundredTwelves);
+constexpr auto kPowersOfTenBy32Divisors = DivisorsOf(kPowersOfTenBy32);
+constexpr auto kPowersOfTenBy512Divisors = DivisorsOf(kPowersOfTenBy512);
 
 }  // namespace
 
@@ -54,14 +54,14 @@ Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
     ThrowOutOfRange("ScaleByPowerOfTen: a positive exponent beyond the table");
   }
 
-  const auto combine = [&](const Divisor& power) {
+  const auto combine = [&](const ExtendedDivisor& power) {
     magnitude = divide ? Divide(magnitude, power) : Multiply(magnitude, power.Value());
   };
   // Below 5120, so a size_t holds it on 32-bit CPUs too.
   const auto k = static_cast<std::size_t>(a);
   combine(kSmallPowerOfTenDivisors[k % 32]);
-  if ((k / 32) % 16 != 0) combine(kThirtyTwoDivisors[(k / 32) % 16]);
-  if (k / 512 != 0) combine(kFiveHundredTwelveDivisors[k / 512]);
+  if ((k / 32) % 16 != 0) combine(kPowersOfTenBy32Divisors[(k / 32) % 16]);
+  if (k / 512 != 0) combine(kPowersOfTenBy512Divisors[k / 512]);
   return magnitude;
 }
 

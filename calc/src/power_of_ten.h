@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "broken_limit.h"
+#include "argument_errors.h"
 #include "calc/extended.h"
 #include "extended_arithmetic.h"
 
@@ -25,6 +25,32 @@ inline constexpr std::uint64_t kScaleLimit = 5120;
 // gives +0, so a text's digits are cut by its decimal exponent alone, however
 // many they are; a positive one throws std::out_of_range.
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent);
+
+// 10^0 to 10^19: every power of ten that 64 bits hold, for the steps that
+// work on decimal digits as integers.
+inline constexpr auto kIntegerPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// floor(n * log10(2)), or one off it: the decimal exponent of 2^n to within
+// one, which its callers correct. 19728 / 2^16 lies just below log10(2), so
+// the estimate is exact or one low for a positive n, exact or one high for a
+// negative one, while n lies within kDecimalEstimateLimit in size; beyond, it
+// throws std::out_of_range.
+inline constexpr int kDecimalEstimateLimit = 1 << 16;
+
+constexpr int DecimalExponentEstimate(int binary_exponent) {
+  if (binary_exponent < -kDecimalEstimateLimit || binary_exponent > kDecimalEstimateLimit) {
+    ThrowOutOfRange("DecimalExponentEstimate: an exponent beyond the limit");
+  }
+  return (binary_exponent * 19728) >> 16;
+}
 
 // Below this size a decimal exponent is one table step.
 inline constexpr int kSmallPowerLimit = 32;
@@ -70,9 +96,9 @@ inline constexpr Extended kSmallPowersOfTen[32] = {
 
 // The constants with their reciprocals, worked out when compiling.
 template <std::size_t N>
-constexpr std::array<Divisor, N> DivisorsOf(const Extended (&powers)[N]) {
-  std::array<Divisor, N> divisors;
-  for (std::size_t i = 0; i < N; ++i) divisors[i] = Divisor(powers[i]);
+constexpr std::array<ExtendedDivisor, N> DivisorsOf(const Extended (&powers)[N]) {
+  std::array<ExtendedDivisor, N> divisors;
+  for (std::size_t i = 0; i < N; ++i) divisors[i] = ExtendedDivisor(powers[i]);
   return divisors;
 }
 
@@ -82,15 +108,19 @@ inline constexpr auto kSmallPowerOfTenDivisors = DivisorsOf(kSmallPowersOfTen);
 // exponent of at most kSmallPowerLimit - 1 in size: one rounded multiply or
 // divide by P(|exponent|), straight on the significand. Reading and writing
 // take it for most numbers, hence inline. The sign of the result is the
-// magnitude's. Other exponents throw std::out_of_range.
+// magnitude's. Other exponents throw std::out_of_range, a magnitude without
+// its integer bit std::invalid_argument.
 inline Extended ScaleBySmallPowerOfTen(Unpacked magnitude, int exponent) {
   if (exponent <= -kSmallPowerLimit || exponent >= kSmallPowerLimit) {
     ThrowOutOfRange("ScaleBySmallPowerOfTen: an exponent beyond one step");
   }
+  if ((magnitude.significand & kIntegerBit) == 0) {
+    ThrowInvalidArgument("ScaleBySmallPowerOfTen: a magnitude that is not normalised");
+  }
   // P(0) is 1, so the magnitude is the result as it stands: a whole number
   // being read takes no rounding step.
   if (exponent == 0) return PackNormal(magnitude);
-  const Divisor& power = kSmallPowerOfTenDivisors[exponent < 0 ? -exponent : exponent];
+  const ExtendedDivisor& power = kSmallPowerOfTenDivisors[exponent < 0 ? -exponent : exponent];
   const Unpacked factor = Unpack(power.Value());
   if (exponent >= 0) return MultiplyFinite(magnitude.negative, magnitude, factor);
   return DivideNormalised(magnitude.negative, magnitude, power);

@@ -8,7 +8,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "broken_limit.h"
+#include "argument_errors.h"
 
 namespace calc {
 
@@ -121,10 +121,10 @@ constexpr QuotientAndRemainder DivideWide(UInt128 dividend, std::uint64_t diviso
 // divisions by it that follow: each then takes two multiplications and two
 // corrections where DivideWide takes two divisions (Moller and Granlund,
 // "Improved division by invariant integers", 2011).
-class WideDivisor {
+class IntegerDivisor {
  public:
   // Throws std::invalid_argument for a divisor without its top bit.
-  constexpr explicit WideDivisor(std::uint64_t divisor)
+  constexpr explicit IntegerDivisor(std::uint64_t divisor)
       : divisor_(divisor), reciprocal_(ReciprocalOf(divisor)) {}
 
   constexpr std::uint64_t Value() const { return divisor_; }
@@ -132,7 +132,7 @@ class WideDivisor {
   // DivideWide(dividend, Value()), with its check.
   constexpr QuotientAndRemainder Divide(UInt128 dividend) const {
     if (dividend.high >= divisor_) {
-      ThrowInvalidArgument("WideDivisor: the quotient does not fit 64 bits");
+      ThrowInvalidArgument("IntegerDivisor: the quotient does not fit 64 bits");
     }
     const UInt128 estimate = MultiplyWide(reciprocal_, dividend.high) + dividend;
     std::uint64_t quotient = estimate.high + 1;

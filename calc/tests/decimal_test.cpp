@@ -32,7 +32,7 @@ TEST(DecimalTest, WholeNumbersGiveTheDigitsOfTheGeneralWay) {
     for (const std::uint64_t integer : {power, power + 1, next - 1, power * 5, power * 2 + 5}) {
       const Extended value = FromUnsigned(integer);
       const std::optional<Decimal> whole = WholeNumberDecimal(value);
-      const std::optional<Decimal> general = DecimalOf(value);
+      const std::optional<Decimal> general = ScaledDecimal(value);
       ASSERT_TRUE(whole && general) << integer;
       EXPECT_EQ(DigitsOf(*whole), DigitsOf(*general)) << integer;
       EXPECT_EQ(whole->exponent, general->exponent) << integer;
@@ -41,7 +41,7 @@ TEST(DecimalTest, WholeNumbersGiveTheDigitsOfTheGeneralWay) {
     for (int i = 0; i < 2000; ++i) {
       const std::uint64_t integer = power + random() % (next - power);
       const std::optional<Decimal> whole = WholeNumberDecimal(FromUnsigned(integer));
-      const std::optional<Decimal> general = DecimalOf(FromUnsigned(integer));
+      const std::optional<Decimal> general = ScaledDecimal(FromUnsigned(integer));
       ASSERT_TRUE(whole && general) << integer;
       ASSERT_EQ(whole->digits.packed, general->digits.packed) << integer;
       ASSERT_EQ(whole->digits.count, general->digits.count) << integer;
@@ -64,13 +64,13 @@ TEST(DecimalTest, OnlyWholeNumbersBelowTenToTheFifteenTakeTheShortWay) {
     EXPECT_FALSE(WholeNumberDecimal(value)) << testing::PrintToString(value);
   }
   EXPECT_TRUE(WholeNumberDecimal(Negate(FromUnsigned(7))));
-  EXPECT_THROW(DecimalOf({0x7FFF, 0x8000000000000000}), std::invalid_argument);
+  EXPECT_THROW(ScaledDecimal({0x7FFF, 0x8000000000000000}), std::invalid_argument);
 }
 
 // The layouts of writing, put together from the digits one character at a
 // time.
 std::string TextOf(Extended value, char separator) {
-  const std::optional<Decimal> decimal = DecimalOf(value);
+  const std::optional<Decimal> decimal = ScaledDecimal(value);
   if (!decimal) return "0";
   const std::string digits = DigitsOf(*decimal);
   const int exponent = decimal->exponent;

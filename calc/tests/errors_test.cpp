@@ -13,7 +13,7 @@ namespace {
 TEST(ErrorsTest, ArithmeticFaultsAreMathErrorsAndConversionFailuresAreNot) {
   const std::shared_ptr<Exception> faults[] = {
       std::make_shared<EInvalidOp>(), std::make_shared<EZeroDivide>(),
-      std::make_shared<EOverflow>(), std::make_shared<EUnderflow>()};
+      std::make_shared<EOverflow>()};
   for (const std::shared_ptr<Exception>& fault : faults) {
     EXPECT_NE(dynamic_cast<EMathError*>(fault.get()), nullptr) << fault->ClassName();
     EXPECT_NE(dynamic_cast<EExternal*>(fault.get()), nullptr) << fault->ClassName();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "bit_patterns.h"
@@ -17,6 +18,33 @@ TEST(ExtendedRoundingTest, EveryBitOfTheMagnitudeCounts) {
             (Extended{0x3FFF, 0x8000000000000001}));
   // At 2^65 bit 0 lies below the rounding bit: 2^63 + 1/4 rounds down.
   EXPECT_EQ(RoundAndPack(false, -2, UInt128{2, 1}), (Extended{0x403E, 0x8000000000000000}));
+}
+
+// The inline rounding's own way (127 or 128 bits, a normal result) against
+// the general one, at ties, carries into the next binade and the edges of
+// the normal range, where it hands over or overflows.
+TEST(ExtendedRoundingTest, TheInlineWayIsTheGeneralWay) {
+  std::mt19937_64 random(20261216);
+  const std::uint64_t highs[] = {kIntegerBit >> 1, kIntegerBit - 1, kIntegerBit, ~std::uint64_t{0},
+                                 ~std::uint64_t{0} - 1};
+  const std::uint64_t lows[] = {
+      0, 1, kIntegerBit - 1, kIntegerBit, kIntegerBit + 1, ~std::uint64_t{0}};
+  // The exponents of the magnitude's bit 0 where the result's exponent field
+  // is 0, 1, 2, 0x7FFD, 0x7FFE and 0x7FFF, for a 128-bit magnitude.
+  const int exponents[] = {-16383 - 127, -16382 - 127, -16381 - 127, 16382 - 127,
+                           16383 - 127,  16384 - 127,  -127,         0};
+  for (int round = 0; round < 2000; ++round) {
+    const std::uint64_t high = round < 30 ? highs[round % 5] : random() | kIntegerBit >> 1;
+    const std::uint64_t low = round < 30 ? lows[round / 5] : random();
+    for (const int exponent : exponents) {
+      for (const bool negative : {false, true}) {
+        const UInt128 magnitude{high, low};
+        ASSERT_EQ(RoundAndPack(negative, exponent, magnitude),
+                  RoundAndPackAnyRange(negative, exponent, magnitude))
+            << std::hex << high << " " << low << std::dec << " * 2^" << exponent;
+      }
+    }
+  }
 }
 
 TEST(ExtendedRoundingTest, AZeroMagnitudeIsRefused) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-
 namespace calc {
 namespace {
 
@@ -20,24 +17,6 @@ TEST(NumberFormatTest, TakesAOneByteDecimalPointAndOtherwiseThePoint) {
 TEST(NumberFormatTest, NeverHoldsNul) {
   EXPECT_EQ(NumberFormat('\0').DecimalSeparator(), '.');
   EXPECT_EQ(NumberFormat().DecimalSeparator(), '.');
-}
-
-TEST(NumberFormatTest, LoadsThePointFromTheCLocale) {
-  ASSERT_EQ(setenv("LC_ALL", "C", 1), 0);
-  EXPECT_EQ(LoadNumberFormat().DecimalSeparator(), '.');
-  ASSERT_EQ(setenv("LC_ALL", "no_SUCH.locale", 1), 0);
-  EXPECT_EQ(LoadNumberFormat().DecimalSeparator(), '.');
-  unsetenv("LC_ALL");
-}
-
-// A caller may set a character type of its own; loading the format keeps it.
-TEST(NumberFormatTest, LoadingLeavesTheCharacterTypeAlone) {
-  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
-  ASSERT_EQ(setenv("LC_ALL", "C", 1), 0);
-  LoadNumberFormat();
-  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C.UTF-8");
-  unsetenv("LC_ALL");
-  std::setlocale(LC_CTYPE, "C");
 }
 
 }  // namespace

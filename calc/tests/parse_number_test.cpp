@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "bit_patterns.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "extended_arithmetic.h"
+#include "extended_integer.h"
+#include "power_of_ten.h"
 
 namespace calc {
 namespace {
@@ -134,6 +139,43 @@ TEST(ParseNumberTest, ConvertErrorQuotesTheTextAsPassed) {
     EXPECT_EQ(error.Message(), "'  1,5 ' is not a valid floating point value");
   }
   EXPECT_EQ(ParseNumber("-2.5", kPoint), (Extended{0xC000, 0xA000000000000000}));
+}
+
+// The reader keeps a mantissa of up to 19 digits as a plain integer and
+// scales it in one step. The plain way it stands for: every digit an extended
+// N * 10 + d, each rounded, then the general scaling. Mantissas from 1 to 25
+// digits, so that both sides of the integer's limit are met, with scales
+// inside and beyond one table step.
+TEST(ParseNumberTest, TheExactMantissaIsThePlainDigitByDigitOne) {
+  std::mt19937_64 random(16122026);
+  const std::string limits[] = {"1844674407370955160", "1844674407370955161",
+                                "18446744073709551615", "18446744073709551616"};
+  for (int round = 0; round < 20000; ++round) {
+    std::string digits;
+    if (round < 4) {
+      digits = limits[round];
+    } else {
+      const auto count = static_cast<int>(1 + random() % 25);
+      for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+    }
+    const auto fraction_digits = static_cast<int>(random() % (digits.size() + 1));
+    const auto exponent = static_cast<int>(random() % 81) - 40;
+
+    Extended mantissa = Zero(false);
+    for (const char digit : digits) {
+      mantissa = Add(Multiply(mantissa, kSmallPowersOfTen[1]),
+                     FromUnsigned(static_cast<std::uint64_t>(digit - '0')));
+    }
+    const Extended expected = ScaleByPowerOfTen(mantissa, exponent - fraction_digits);
+
+    const std::string text =
+        digits.substr(0, digits.size() - static_cast<std::size_t>(fraction_digits)) + "." +
+        digits.substr(digits.size() - static_cast<std::size_t>(fraction_digits)) + "e" +
+        std::to_string(exponent);
+    const std::optional<Extended> value = TryParseNumber(text, kPoint);
+    ASSERT_TRUE(value.has_value()) << text;
+    ASSERT_EQ(*value, expected) << text;
+  }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST(UInt128Test, DividesByADivisorWithItsTopBitSet) {
   };
   for (const QuotientCase& c : cases) {
     for (const QuotientAndRemainder division :
-         {DivideWide(c.dividend, c.divisor), WideDivisor(c.divisor).Divide(c.dividend)}) {
+         {DivideWide(c.dividend, c.divisor), IntegerDivisor(c.divisor).Divide(c.dividend)}) {
       EXPECT_EQ(division.quotient, c.quotient)
           << testing::PrintToString(c.dividend) << " / " << std::hex << c.divisor;
       EXPECT_EQ(division.remainder, c.remainder)
@@ -219,8 +219,8 @@ TEST(UInt128Test, DividesByADivisorWithItsTopBitSet) {
 TEST(UInt128Test, RefusesOperandsBeyondItsLimits) {
   EXPECT_THROW(DivideWide({0, 1}, kTopBit - 1), std::invalid_argument);
   EXPECT_THROW(DivideWide({kTopBit, 0}, kTopBit), std::invalid_argument);
-  EXPECT_THROW(WideDivisor(kTopBit - 1), std::invalid_argument);
-  EXPECT_THROW(WideDivisor(kTopBit).Divide({kTopBit, 0}), std::invalid_argument);
+  EXPECT_THROW(IntegerDivisor(kTopBit - 1), std::invalid_argument);
+  EXPECT_THROW(IntegerDivisor(kTopBit).Divide({kTopBit, 0}), std::invalid_argument);
   for (const int shift : {-1, 128, 200}) {
     EXPECT_THROW(UInt128{1} << shift, std::out_of_range) << shift;
     EXPECT_THROW(UInt128{1} >> shift, std::out_of_range) << shift;
@@ -342,7 +342,7 @@ TEST(UInt128Test, DividesBackWhatLongHandMultiplicationBuilt) {
     const UInt128 dividend{std::uint64_t{dividend_limbs[3]} << 32 | dividend_limbs[2],
                            std::uint64_t{dividend_limbs[1]} << 32 | dividend_limbs[0]};
     for (const QuotientAndRemainder division :
-         {DivideWide(dividend, divisor), WideDivisor(divisor).Divide(dividend)}) {
+         {DivideWide(dividend, divisor), IntegerDivisor(divisor).Divide(dividend)}) {
       ASSERT_EQ(division.quotient, quotient)
           << testing::PrintToString(dividend) << " / " << std::hex << divisor;
       ASSERT_EQ(division.remainder, remainder)

@@ -10,7 +10,7 @@
 
 namespace calc::reference {
 
-// For zero and finite operands only (Encoding::kZero, kFinite). The result
+// For zero and finite operands only (Encoding::kZero, kNonZeroFinite). The result
 // is read back from MPFR's exact significand and exponent; an invalid
 // operation gives kDefaultNaN, which is what the core gives for it.
 Extended MpfrResult(Operation operation, Extended a, Extended b);

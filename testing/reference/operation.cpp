@@ -40,7 +40,7 @@ Extended Apply(Operation operation, Extended a, Extended b) {
     case Operation::kDivide:
       return Divide(a, b);
     case Operation::kDivideByDivisor:
-      return Divide(a, Divisor(b));
+      return Divide(a, ExtendedDivisor(b));
     case Operation::kRoundToInteger:
       return RoundToInteger(a);
     case Operation::kRoundToUnsigned: {
@@ -54,7 +54,7 @@ Extended Apply(Operation operation, Extended a, Extended b) {
 Extended UnsignedResult(Extended integral) {
   const Encoding kind = Classify(integral);
   if (kind == Encoding::kZero) return Zero(false);
-  if (kind != Encoding::kFinite || IsNegative(integral) ||
+  if (kind != Encoding::kNonZeroFinite || IsNegative(integral) ||
       ExponentField(integral) - kExponentBias >= 64) {
     return kDefaultNaN;
   }

@@ -54,7 +54,7 @@ Extended RoundToInteger(Extended x) {
     case Encoding::kZero:
     case Encoding::kInfinity:
       return x;
-    case Encoding::kFinite:
+    case Encoding::kNonZeroFinite:
       break;
   }
   // From 2^63 on every extended number is an integer.

@@ -60,12 +60,4 @@ class EOverflow : public EMathError {
   const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
-// Raised only where underflow is unmasked, which duocalc never does; kept so
-// that the family of arithmetic faults is complete.
-class EUnderflow : public EMathError {
- public:
-  EUnderflow() : EMathError("Floating point underflow") {}
-  const char* ClassName() const noexcept override { return "EUnderflow"; }
-};
-
 }  // namespace calc

@@ -13,8 +13,8 @@ inline constexpr int kExponentBias = 16383;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
-// The two fields as stored. Equality is identity of the bits (so -0 and +0
-// differ); Compare in calc/extended_arithmetic.h orders by value.
+// The two fields as stored. Equality is identity of the bits, so -0 and +0
+// differ.
 struct Extended {
   std::uint16_t sign_exponent = 0;
   std::uint64_t significand = 0;
@@ -46,7 +46,7 @@ constexpr Extended Infinity(bool negative) {
 // The kinds of bit pattern, as the arithmetic treats them.
 enum class Encoding {
   kZero,
-  kFinite,  // normal, denormal, or pseudo-denormal (exponent field 0, integer bit set)
+  kNonZeroFinite,  // normal, denormal, or pseudo-denormal (exponent field 0, integer bit set)
   kInfinity,
   kQuietNaN,
   kSignalingNaN,
@@ -57,11 +57,19 @@ enum class Encoding {
 constexpr Encoding Classify(Extended x) {
   const int field = ExponentField(x);
   const bool integer_bit = (x.significand & kIntegerBit) != 0;
-  if (field == 0) return x.significand == 0 ? Encoding::kZero : Encoding::kFinite;
+  if (field == 0) return x.significand == 0 ? Encoding::kZero : Encoding::kNonZeroFinite;
   if (!integer_bit) return Encoding::kUnsupported;
-  if (field != kExponentField) return Encoding::kFinite;
+  if (field != kExponentField) return Encoding::kNonZeroFinite;
   if ((x.significand << 1) == 0) return Encoding::kInfinity;
   return (x.significand & kQuietBit) != 0 ? Encoding::kQuietNaN : Encoding::kSignalingNaN;
+}
+
+// A normal number: integer bit set, exponent field neither 0 nor the
+// largest. The arithmetic's usual case, and the only values whose fields
+// need no second look.
+constexpr bool IsNormal(Extended x) {
+  const int field = ExponentField(x);
+  return field != 0 && field != kExponentField && (x.significand & kIntegerBit) != 0;
 }
 
 constexpr bool IsNaN(Encoding e) {

@@ -27,10 +27,4 @@ class NumberFormat {
 // UTF-8, say) gives ".".
 NumberFormat NumberFormatFromDecimalPoint(std::string_view decimal_point);
 
-// Switches the C locale's numeric category to the user's
-// (setlocale(LC_NUMERIC, ""), which heeds LC_ALL, LC_NUMERIC and LANG) and
-// reads its decimal point. Never fails: an unknown locale leaves the current
-// one, whose separator is then used.
-NumberFormat LoadNumberFormat();
-
 }  // namespace calc

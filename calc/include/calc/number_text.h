@@ -3,24 +3,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace calc {
-
-class TextWriter;
 
 // At most 23 characters, so the text lives in the value itself: writing a
 // number allocates nothing, and handing the text on copies a few words.
 class NumberText {
  public:
-  static constexpr std::size_t kMaxLength = 23;
-
   constexpr NumberText() = default;
-  // A text fixed when compiling, such as "NAN".
-  consteval explicit NumberText(std::string_view text)
+  // A longer text throws std::length_error.
+  constexpr explicit NumberText(std::string_view text)
       : length_(static_cast<std::uint8_t>(text.size())) {
-    if (text.size() > kMaxLength) throw "a number's text is at most 23 characters long";
-    for (std::size_t i = 0; i < text.size(); ++i) characters_[i] = text[i];
+    if (text.size() > kMaxLength)
+      throw std::length_error("a number's text is at most 23 characters");
+    std::char_traits<char>::copy(characters_, text.data(), text.size());
   }
 
   constexpr std::string_view View() const { return {characters_, length_}; }
@@ -34,10 +33,9 @@ class NumberText {
   }
 
  private:
-  friend class TextWriter;
+  static constexpr std::size_t kMaxLength = 23;
 
-  // Room for the longest text and for the writer's 16-character blocks.
-  char characters_[32] = {};
+  char characters_[kMaxLength] = {};
   std::uint8_t length_ = 0;
 };
 

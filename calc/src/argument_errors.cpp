@@ -1,4 +1,4 @@
-#include "broken_limit.h"
+#include "argument_errors.h"
 
 #include <stdexcept>
 
