@@ -11,9 +11,9 @@ namespace {
 // Callers catch the arithmetic faults as one family, apart from a text that
 // is no number; what() is the message that an error display shows.
 TEST(ErrorsTest, ArithmeticFaultsAreMathErrorsAndConversionFailuresAreNot) {
-  const std::shared_ptr<Exception> faults[] = {
-      std::make_shared<EInvalidOp>(), std::make_shared<EZeroDivide>(),
-      std::make_shared<EOverflow>()};
+  const std::shared_ptr<Exception> faults[] = {std::make_shared<EInvalidOp>(),
+                                               std::make_shared<EZeroDivide>(),
+                                               std::make_shared<EOverflow>()};
   for (const std::shared_ptr<Exception>& fault : faults) {
     EXPECT_NE(dynamic_cast<EMathError*>(fault.get()), nullptr) << fault->ClassName();
     EXPECT_NE(dynamic_cast<EExternal*>(fault.get()), nullptr) << fault->ClassName();
