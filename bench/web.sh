@@ -11,7 +11,7 @@
 # as scripts/test makes build-test).
 # Usage: bench/web.sh BUILD-DIR [LOADS]
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 build=$1
 loads=${2:-15}

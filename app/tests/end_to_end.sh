@@ -6,8 +6,7 @@
 # failure says what went wrong.
 # Usage: end_to_end.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 report_failed_commands
 
 duocalc=$1
@@ -15,15 +14,13 @@ start_xvfb
 # The tools here match the title in UTF-8, whatever the caller's locale.
 export LC_ALL=C.UTF-8
 
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+in_background openbox >"$work/openbox.log" 2>&1
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until 10 window_manager_running ||
   fail "openbox did not take the screen within 10 s: $(tail -1 "$work/openbox.log")"
 
-"${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log" &
+in_background "${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log"
 app=$!
-pids+=("$app")
 
 # Sets "$1" to the first visible window titled exactly "$2"; fails when duocalc
 # has ended.
@@ -33,7 +30,6 @@ find_window() {
   [[ -n ${!1} ]]
 }
 
-title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
 wait_until 20 find_window window "$title" || fail "no window titled '$title' within 20 s"
 
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -94,7 +90,5 @@ expect_output_line 0.2
 xdotool key alt+F4
 app_ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_until 10 app_ended || fail "duocalc did not end within 10 s of Alt+F4"
-status=0
-await "$app" || status=$?
-[[ $status == 0 ]] || fail "exit code $status after Alt+F4: $(tail -1 "$work/duocalc.log")"
+await "$app" || fail "exit code $? after Alt+F4: $(tail -1 "$work/duocalc.log")"
 pass "end to end"

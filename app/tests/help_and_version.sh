@@ -5,8 +5,7 @@
 # a display the program says it cannot start.
 # Usage: help_and_version.sh PATH-TO-DUOCALC VERSION
 set -uo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 
 duocalc=$1
 version=$2
@@ -23,8 +22,6 @@ check() {
   [[ $out == $out_pattern ]] || fail_later "duocalc $*: standard output '$out'"
   [[ $err == $err_pattern ]] || fail_later "duocalc $*: standard error '$err'"
 }
-
-make_work
 
 check 0 "duocalc $version" "" --version
 check 0 "duocalc $version" "" -platform offscreen --version --help

@@ -2,8 +2,7 @@
 # Without a display duocalc says so in one line and exits with 1, no core dump.
 # Usage: no_display.sh PATH-TO-DUOCALC
 set -uo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 
 errors=$("${fresh_environment[@]}" QT_QPA_PLATFORM=xcb "$1" 2>&1 >/dev/null)
 status=$?
