@@ -24,7 +24,6 @@ count() {
 for mode in read write evaluate; do
   read -r operations short_count < <(count "$mode" "$short")
   read -r _ long_count < <(count "$mode" "$long")
-  awk -v mode="$mode" -v s="$short_count" -v l="$long_count" -v n="$operations" \
-    -v rounds=$((long - short)) \
+  awk -v mode="$mode" -v s="$short_count" -v l="$long_count" -v n="$operations" -v rounds=$((long - short)) \
     'BEGIN { printf "%-8s %.0f instructions an operation\n", mode, (l - s) / (rounds * n) }'
 done

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process speed of duocalc-eval against a plain C program doing the same
-# work (line_eval_baseline.c: fgets, strtold twice, one operation,
-# printf("%.15Lg")) on the same generated everyday lines, both reading a file
-# and writing a file. Rounds alternate between the two programs; the medians
-# of the elapsed and of the CPU time (user + system) are compared. Every run
-# must answer every line, and both programs' results must agree.
+# work (line_eval_baseline.c) on the same generated everyday lines, both
+# reading a file and writing a file, in alternating rounds; the medians of the
+# elapsed and of the CPU time (user + system) are compared. Every run must
+# answer every line, and both programs' results must agree.
 # Usage: bench/line_eval.sh BUILD-DIR [ROUNDS] [LINES]
 set -euo pipefail
 export LC_ALL=C  # the baseline reads "12.5" with the locale's decimal point
@@ -13,8 +12,8 @@ source "$(dirname "$0")/lib.sh"
 build=$1
 rounds=${2:-11}
 lines=${3:-300000}
-evaluator=("$build/cli/duocalc-eval" --separator .)
-baseline=("$build/bench/duocalc_line_eval_baseline")
+evaluator() { "$build/cli/duocalc-eval" --separator .; }
+baseline() { "$build/bench/duocalc_line_eval_baseline"; }
 
 # Everyday lines ("12.5*4", "0.1+0.2", "100/7", ...) from a fixed
 # pseudo-random sequence (Park-Miller, exact in any awk's arithmetic).
@@ -32,12 +31,11 @@ awk -v lines="$lines" 'BEGIN {
 # measure evaluator|baseline: runs that program on the lines, its replies
 # going to "$work/NAME.out", and prints "ELAPSED CPU" in seconds.
 measure() {
-  local -n program=$1
   local times status=0
   TIMEFORMAT='%3R %3U %3S'
-  times=$({ time "${program[@]}" <"$work/lines" >"$work/$1.out" 2>"$work/stderr"; } 2>&1) || status=$?
+  times=$({ time "$1" <"$work/lines" >"$work/$1.out" 2>"$work/stderr"; } 2>&1) || status=$?
   if ((status != 0)) || [[ -s $work/stderr ]]; then
-    fail "${program[0]} failed with status $status: $(head -5 "$work/stderr")"
+    fail "the $1 failed with status $status: $(head -5 "$work/stderr")"
   fi
   awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
 }

@@ -13,8 +13,7 @@ start_xvfb
 
 now_ms() { date +%s%3N; }
 
-# measure duocalc|bare: prints "MILLISECONDS KILOBYTES" for one start of
-# that program.
+# measure duocalc|bare: prints "MILLISECONDS KILOBYTES" for one start of it.
 measure() {
   local program=${programs[$1]} start pid elapsed rss
   start=$(now_ms)

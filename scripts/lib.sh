@@ -1,9 +1,8 @@
 # Sourced by duocalc's scripts, shell tests and benchmarks: the helpers they
 # share, and the clean-up on exit. It leaves the caller's shell options alone.
-# A script adds what it starts in the background to "pids". On every exit
-# those processes are stopped, the last started first (a client before its
-# server), then the functions named in "clean_ups" run and the scratch folder
-# "$work" goes.
+# On every exit the processes in "pids" (those that in_background started)
+# are stopped, the last started first (a client before its server), then the
+# functions named in "clean_ups" run and the scratch folder "$work" goes.
 pids=()
 clean_ups=()
 work=$(mktemp -d)

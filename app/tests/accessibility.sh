@@ -18,25 +18,12 @@ announcing_by=$3
 here=$(dirname "$0")
 source "$here/lib.sh"
 
-# Qt looks the accessibility bus up on the session bus; no variable points
-# at it, so the test goes the way every desktop session goes.
 has_owner() {
   dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
 }
-start_atspi() {
-  in_background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
-  wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
-  local address
-  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress | tr -d ' ')
-  in_background /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
-  wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry ||
-    fail "the AT-SPI registry never came up"
-}
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=$runtime
 case $display in
   x11)
     unset WAYLAND_DISPLAY
@@ -54,7 +41,14 @@ case $display in
   *) fail "unknown display '$display'" ;;
 esac
 
-start_atspi
+# Qt looks the accessibility bus up on the session bus; no variable points
+# at it, so the test goes the way every desktop session goes.
+in_background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
+wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
+address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress | tr -d ' ')
+in_background /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
+wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry || fail "the AT-SPI registry never came up"
 # A sanitized build lists the suppressed leaks of system libraries on
 # standard error; that list is no warning of duocalc's.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0

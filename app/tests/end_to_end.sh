@@ -35,7 +35,6 @@ wait_until 20 find_window window "$title" || fail "no window titled '$title' wit
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [[ $width == 678 && $height == 261 ]] || fail "client area ${width}x${height}, expected 678x261"
 
-frame_extents=
 frame_known() {
   frame_extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk -F' = ' 'NF == 2 {print $2}')
   [[ -n $frame_extents ]]
@@ -45,7 +44,6 @@ wait_until 10 frame_known || fail "the window manager set no frame extents withi
 # The window centres itself again once it knows its frame.
 read -r left right top bottom <<<"$frame_extents"
 expected_place="$(((1280 - (678 + left + right)) / 2 + left)),$(((800 - (261 + top + bottom)) / 2 + top))"
-place=
 centred() {
   place=$(xwininfo -id "$window" |
     awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x "," y}')
@@ -58,7 +56,6 @@ activate() {
   timeout 10 xdotool windowactivate --sync "$1" || fail "could not activate the $2 within 10 s"
 }
 
-copied=
 clipboard_holds() {
   copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) || copied=
   [[ $copied == "$1" ]]

@@ -9,5 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 # background start is COMMAND's own.
 fresh_environment=(env -i ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"})
 
+# What a desktop session gives every program; without it Qt says so.
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+
 # The window's title.
 title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'

@@ -22,14 +22,10 @@ catches_both() {
 }
 ready_or_ended() { catches_both "$1" || ! kill -0 "$1" 2>/dev/null; }
 
-errors=$work/errors
-# What a desktop session gives every program; without it Qt says so.
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
 for locale in "" LC_ALL=de_DE.UTF-8 LC_ALL=ps_AF.UTF-8 LC_ALL=xx_YY.bogus LC_ALL=C; do
   for signal in TERM INT; do
     in_background "${fresh_environment[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-      $locale "$duocalc" 2>"$errors"
+      $locale "$duocalc" 2>"$work/errors"
     pid=$!
     wait_until 20 ready_or_ended "$pid"
     if ! catches_both "$pid"; then
@@ -38,8 +34,8 @@ for locale in "" LC_ALL=de_DE.UTF-8 LC_ALL=ps_AF.UTF-8 LC_ALL=xx_YY.bogus LC_ALL
       continue
     fi
     stop "$pid" "$signal" || fail_later "exit code $? after SIG$signal under '${locale:-no locale}'"
-    [[ ! -s $errors ]] ||
-      fail_later "under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$errors")"
+    [[ ! -s $work/errors ]] ||
+      fail_later "under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$work/errors")"
   done
 done
 pass "started under every locale without a message, ended with 0 on every signal"
