@@ -6,7 +6,7 @@
 # the operations between them, so that start-up and setup cancel out.
 # Usage: bench/instruction_counts.sh BUILD-DIR
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 loop=$1/bench/duocalc_instruction_loop
 command -v valgrind >/dev/null || fail "needs valgrind (apt-get install valgrind)"
@@ -15,18 +15,15 @@ short=1000
 long=11000
 # Prints "OPERATIONS-PER-ROUND INSTRUCTIONS" for one run of the loop.
 count() {
-  local log operations
-  log=$(mktemp)
-  operations=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" \
-    "$loop" "$1" "$2" | cut -d' ' -f1)
-  echo "$operations $(awk '/Collected/ { print $4 }' "$log")"
-  rm -f "$log"
+  local operations
+  operations=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    --log-file="$work/callgrind.log" "$loop" "$1" "$2" | cut -d' ' -f1)
+  echo "$operations $(awk '/Collected/ { print $4 }' "$work/callgrind.log")"
 }
 
 for mode in read write evaluate; do
   read -r operations short_count < <(count "$mode" "$short")
   read -r _ long_count < <(count "$mode" "$long")
-  awk -v mode="$mode" -v s="$short_count" -v l="$long_count" -v n="$operations" \
-    -v rounds=$((long - short)) \
+  awk -v mode="$mode" -v s="$short_count" -v l="$long_count" -v n="$operations" -v rounds=$((long - short)) \
     'BEGIN { printf "%-8s %.0f instructions an operation\n", mode, (l - s) / (rounds * n) }'
 done

@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
 # Whole-process speed of duocalc-eval against a plain C program doing the same
-# work (line_eval_baseline.c: fgets, strtold twice, one operation,
-# printf("%.15Lg")) on the same generated everyday lines, both reading a file
-# and writing a file. Rounds alternate between the two programs; the medians
-# of the elapsed and of the CPU time (user + system) are compared. Every run
-# must answer every line, and both programs' results must agree.
+# work (line_eval_baseline.c) on the same generated everyday lines, both
+# reading a file and writing a file, in alternating rounds; the medians of the
+# elapsed and of the CPU time (user + system) are compared. Every run must
+# answer every line, and both programs' results must agree.
 # Usage: bench/line_eval.sh BUILD-DIR [ROUNDS] [LINES]
 set -euo pipefail
 export LC_ALL=C  # the baseline reads "12.5" with the locale's decimal point
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 build=$1
 rounds=${2:-11}
 lines=${3:-300000}
-evaluator=("$build/cli/duocalc-eval" --separator .)
-baseline=("$build/bench/duocalc_line_eval_baseline")
-make_work
+evaluator() { "$build/cli/duocalc-eval" --separator .; }
+baseline() { "$build/bench/duocalc_line_eval_baseline"; }
 
 # Everyday lines ("12.5*4", "0.1+0.2", "100/7", ...) from a fixed
 # pseudo-random sequence (Park-Miller, exact in any awk's arithmetic).
@@ -30,42 +28,29 @@ awk -v lines="$lines" 'BEGIN {
   }
 }' >"$work/lines"
 
-# Runs one program on the lines and prints "ELAPSED CPU" in seconds.
+# measure evaluator|baseline: runs that program on the lines, its replies
+# going to "$work/NAME.out", and prints "ELAPSED CPU" in seconds.
 measure() {
-  local output=$1 times status
-  shift
+  local times status=0
   TIMEFORMAT='%3R %3U %3S'
-  times=$({ time "$@" <"$work/lines" >"$output" 2>"$work/stderr"; } 2>&1) && status=0 || status=$?
+  times=$({ time "$1" <"$work/lines" >"$work/$1.out" 2>"$work/stderr"; } 2>&1) || status=$?
   if ((status != 0)) || [[ -s $work/stderr ]]; then
-    fail "$1 failed with status $status: $(head -5 "$work/stderr")"
+    fail "the $1 failed with status $status: $(head -5 "$work/stderr")"
   fi
   awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
 }
 
-source "$(dirname "$0")/medians.sh"
-
 # One warm-up run of each fills the file cache and gives the outputs to check.
-measure "$work/evaluator.out" "${evaluator[@]}" >/dev/null
-measure "$work/baseline.out" "${baseline[@]}" >/dev/null
+measure evaluator >/dev/null
+measure baseline >/dev/null
 # awk compares fields that look like numbers as numbers: "1E-5" equals "1e-05".
 paste -d' ' "$work/evaluator.out" "$work/baseline.out" | awk -v lines="$lines" '
   $1 != "=" || $2 != $3 { print "line " NR ": duocalc-eval \"" $1 " " $2 "\", baseline \"" $3 "\""; bad++ }
   END { if (NR != lines) print NR " replies to " lines " lines"; exit bad > 0 || NR != lines }' >&2
 
-for round in $(seq "$rounds"); do
-  # Alternate which program runs first, so that drift hits both alike.
-  if ((round % 2)); then order=(evaluator baseline); else order=(baseline evaluator); fi
-  for name in "${order[@]}"; do
-    if [[ $name == evaluator ]]; then
-      measure "$work/evaluator.out" "${evaluator[@]}" >>"$work/evaluator.times"
-    else
-      measure "$work/baseline.out" "${baseline[@]}" >>"$work/baseline.times"
-    fi
-  done
-done
-
-read -r evaluator_elapsed evaluator_cpu < <(column_medians "$work/evaluator.times")
-read -r baseline_elapsed baseline_cpu < <(column_medians "$work/baseline.times")
+alternate "$rounds" measure evaluator baseline
+read -r evaluator_elapsed evaluator_cpu < <(medians_of evaluator)
+read -r baseline_elapsed baseline_cpu < <(medians_of baseline)
 echo "$lines lines, $rounds rounds (medians)"
 echo "duocalc-eval: ${evaluator_elapsed} s elapsed, ${evaluator_cpu} s CPU"
 echo "C baseline:   ${baseline_elapsed} s elapsed, ${baseline_cpu} s CPU"

@@ -8,7 +8,7 @@
 # own, the same in every call, and the spread shows what one run can give.
 # Usage: bench/stack_places.sh BUILD-DIR [FILTER]   (FILTER: EvaluateWith)
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 build=$1
 filter=${2:-EvaluateWith}

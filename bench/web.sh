@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# The page's figures, each beside its baseline in the same run:
-#   its size, plain and gzipped, against the goals of 150 KB and 60 KB;
-#   evaluation under node (bench/web_eval.js) against the native core on the
-#   same everyday expressions (the loop that bench/instruction_counts.sh
-#   counts, timed at two lengths so that start-up cancels out), beside the
-#   JavaScript engine's own arithmetic;
-#   navigation to the first result in headless Chromium against a bare page
-#   with two input lines, and a 10 MB paste in both (bench/web_load.py).
-# BUILD-DIR is a build with the benchmarks and the page (-DDUOCALC_BUILD_WEB,
-# as scripts/test makes build-test).
+# The page's figures, each beside its baseline in the same run: its size,
+# plain and gzipped, against the goals; evaluation under node
+# (bench/web_eval.js) against the native core's loop, timed at two lengths so
+# that start-up cancels out, and the JavaScript engine's own arithmetic;
+# loading and a 10 MB paste in headless Chromium against a bare page
+# (bench/web_load.py). BUILD-DIR is a build with the benchmarks and the page,
+# as scripts/test makes build-test.
 # Usage: bench/web.sh BUILD-DIR [LOADS]
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/lib.sh"
 
 build=$1
 loads=${2:-15}
@@ -31,13 +28,12 @@ awk -v b="$bytes" -v g="$gzipped" 'BEGIN {
 
 # Nanoseconds a native evaluation: the loop at two lengths, the faster of
 # two runs of each.
-now_ns() { date +%s%N; }
 loop_ns() {
   local best= start elapsed
   for _ in 1 2; do
-    start=$(now_ns)
+    start=$(date +%s%N)
     "$loop" evaluate "$1" >/dev/null
-    elapsed=$(($(now_ns) - start))
+    elapsed=$(($(date +%s%N) - start))
     if [[ -z $best ]] || ((elapsed < best)); then best=$elapsed; fi
   done
   echo "$best"

@@ -7,8 +7,7 @@
 #   libdir   Debian's multiarch name, under which the libraries and their
 #            headers sit (/usr/lib/LIBDIR): the triplet but for i386
 #   debian   Debian's architecture whose GoogleTest, GMP and MPFR
-#            scripts/cross-libs unpacks; "-" for none: riscv64 is no
-#            architecture of Debian 12, so they are built from source
+#            scripts/cross-libs unpacks; "-" for riscv64, which Debian 12 lacks
 #   qemu     the emulator: qemu-QEMU, from qemu-user
 #   order    byte order; a big-endian CPU needs locales compiled for it
 cross_arch_table="\
@@ -21,25 +20,20 @@ riscv64  riscv64-linux-gnu      riscv64-linux-gnu      -        riscv64  little
 s390x    s390x-linux-gnu        s390x-linux-gnu        s390x    s390x    big"
 
 # The names, one a line.
-cross_arch_names() {
-  local name _
-  while read -r name _; do echo "$name"; done <<<"$cross_arch_table"
-}
+cross_arch_names() { awk '{ print $1 }' <<<"$cross_arch_table"; }
 
 # cross_arch_load NAME: sets cross_triplet, cross_libdir, cross_debian_arch
-# (empty for none), cross_qemu and cross_big_endian (true or false) for the
-# CPU NAME; fails for a name that is not in the table.
+# (empty for none), cross_big_endian (true or false) and cross_cmake_options,
+# the settings of cmake/cross-linux-gnu.cmake but the libraries' folder
+# (DUOCALC_CROSS_LIBS), for the CPU NAME; fails for a name not in the table.
 cross_arch_load() {
-  local name triplet libdir debian qemu order
-  while read -r name triplet libdir debian qemu order; do
-    if [[ $name == "${1:-}" ]]; then
-      cross_triplet=$triplet
-      cross_libdir=$libdir
-      cross_debian_arch=${debian#-}
-      cross_qemu=qemu-$qemu
-      if [[ $order == big ]]; then cross_big_endian=true; else cross_big_endian=false; fi
-      return 0
-    fi
-  done <<<"$cross_arch_table"
-  return 1
+  local triplet libdir debian qemu order _
+  read -r _ triplet libdir debian qemu order < <(awk -v name="${1:-}" '$1 == name' <<<"$cross_arch_table") ||
+    return 1
+  cross_triplet=$triplet
+  cross_libdir=$libdir
+  cross_debian_arch=${debian#-}
+  cross_cmake_options=(-DDUOCALC_CROSS_TRIPLET="$triplet" -DDUOCALC_CROSS_LIBDIR="$libdir"
+    -DDUOCALC_CROSS_QEMU="qemu-$qemu")
+  if [[ $order == big ]]; then cross_big_endian=true; else cross_big_endian=false; fi
 }

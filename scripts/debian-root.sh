@@ -1,14 +1,15 @@
-# Sourced by the scripts that test in a fresh minimal Debian root, as root.
-# make_debian_root RELEASE PLACE makes one of RELEASE (bookworm, trixie) with
-# debootstrap from DUOCALC_DEBIAN_MIRROR (Debian's own archive by default) in
-# "$root", with /proc, /sys, /dev, /dev/pts, /dev/shm and a /tmp of its own
-# mounted; PLACE is "memory" (a tmpfs, gone once unmounted) or "disk" (under
-# /var/tmp, for roots too big for memory). On every exit, once lib.sh has
-# stopped the processes in "pids", any other left running in the root is
-# stopped, everything mounted there is unmounted, and the root is removed.
+# Sourced by the scripts that test in a fresh minimal Debian root, as root:
+# a script that is not runs again through sudo.
+# make_debian_root RELEASE PLACE installs debootstrap if need be and makes with
+# it a root of RELEASE (bookworm, trixie) in "$root", from DUOCALC_DEBIAN_MIRROR
+# (Debian's own archive by default), with /proc, /sys, /dev, /dev/pts, /dev/shm
+# and a /tmp of its own mounted; PLACE is "memory" (a tmpfs) or "disk" (under
+# /var/tmp, for roots too big for memory); "root_started" is when it began, in
+# SECONDS. On every exit the root goes, with what runs and is mounted in it.
 # in_root COMMAND... runs COMMAND in the root with a clean environment, as a
 # fresh system has it; "${root_command[@]}" does the same where the caller
 # needs the process id.
+if [[ $(id -u) -ne 0 ]]; then exec sudo "$0" "$@"; fi
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 mirror=${DUOCALC_DEBIAN_MIRROR:-http://deb.debian.org/debian}
@@ -47,6 +48,8 @@ machine_release() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
 
 make_debian_root() {
   local release=$1 place=$2
+  "$(dirname "${BASH_SOURCE[0]}")/install-deps" root
+  root_started=$SECONDS
   case $place in
     memory)
       root=$(mktemp -d /tmp/duocalc-root.XXXXXX)
@@ -82,4 +85,5 @@ make_debian_root() {
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod +x "$root/usr/sbin/policy-rc.d"
   echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/duocalc-unsafe-io"
+  echo "root ready after $((SECONDS - root_started)) s"
 }

@@ -1,11 +1,11 @@
 # Sourced by duocalc's scripts, shell tests and benchmarks: the helpers they
 # share, and the clean-up on exit. It leaves the caller's shell options alone.
-# A script adds what it starts in the background to "pids". On every exit
-# those processes are stopped, the last started first (a client before its
-# server), then the functions named in "clean_ups" run and "$work" goes.
+# On every exit the processes in "pids" (those that in_background started)
+# are stopped, the last started first (a client before its server), then the
+# functions named in "clean_ups" run and the scratch folder "$work" goes.
 pids=()
 clean_ups=()
-work=
+work=$(mktemp -d)
 failures=0
 
 # fail MESSAGE ends the script with status 1. fail_later MESSAGE reports a
@@ -46,6 +46,13 @@ wait_until() {
   done
 }
 
+# in_background COMMAND...: starts COMMAND in the background, where the
+# clean-up stops it; "$!" is its process id.
+in_background() {
+  "$@" &
+  pids+=($!)
+}
+
 # await PID: waits for a process that the script started, and forgets it;
 # returns its status. stop PID [SIGNAL] sends it SIGNAL (TERM) first.
 await() {
@@ -60,19 +67,11 @@ stop() {
   await "$1"
 }
 
-# The scratch folder "$work", made once, in the script's own shell: one made
-# in a subshell would outlive it.
-make_work() {
-  if [[ -z $work ]]; then work=$(mktemp -d); fi
-}
-
 # quietly COMMAND...: runs COMMAND with its output in a log, whose end is
 # shown only when COMMAND fails, and then fails the script. In the
 # background, so that the clean-up stops it if the script ends first.
 quietly() {
-  make_work
-  "$@" >"$work/quietly.log" 2>&1 &
-  pids+=($!)
+  in_background "$@" >"$work/quietly.log" 2>&1
   if ! await "$!"; then
     tail -n 40 "$work/quietly.log" >&2
     fail "$*"
@@ -83,11 +82,9 @@ quietly() {
 # clients the server would otherwise restart and turn the next one away. It
 # writes its display number once it accepts clients.
 start_xvfb() {
-  make_work
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
+  in_background Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.log"
   local xvfb=$! reason=ended
-  pids+=("$xvfb")
   if ! wait_until 10 xvfb_settled "$xvfb" || [[ ! -s $work/display ]]; then
     if kill -0 "$xvfb" 2>/dev/null; then reason="did not answer within 10 s"; fi
     fail "Xvfb $reason: $(grep -v '^$' "$work/xvfb.log" | tail -1)"
@@ -106,7 +103,7 @@ clean_up() {
     wait "${pids[i]}" 2>/dev/null || true
   done
   for step in "${clean_ups[@]}"; do "$step" || status=1; done
-  if [[ -n $work ]]; then rm -rf "$work"; fi
+  rm -rf "$work"
   exit "$status"
 }
 # Also on a signal that ends the script: bash runs this trap then too.

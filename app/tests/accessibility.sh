@@ -16,30 +16,14 @@ display=$1
 duocalc=$2
 announcing_by=$3
 here=$(dirname "$0")
-source "$here/../../scripts/lib.sh"
-make_work
+source "$here/lib.sh"
 
-# Qt looks the accessibility bus up on the session bus; no variable points
-# at it, so the test goes the way every desktop session goes.
 has_owner() {
   dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
 }
-start_atspi() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-  pids+=($!)
-  wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
-  local address
-  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress | tr -d ' ')
-  /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-  pids+=($!)
-  wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry ||
-    fail "the AT-SPI registry never came up"
-}
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=$runtime
 case $display in
   x11)
     unset WAYLAND_DISPLAY
@@ -49,16 +33,22 @@ case $display in
   wayland)
     unset DISPLAY
     export WAYLAND_DISPLAY=duocalc-test
-    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
-      --log="$work/weston.log" &
-    pids+=($!)
+    in_background weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+      --log="$work/weston.log"
     wait_until 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston never opened its socket"
     platform=wayland
     ;;
   *) fail "unknown display '$display'" ;;
 esac
 
-start_atspi
+# Qt looks the accessibility bus up on the session bus; no variable points
+# at it, so the test goes the way every desktop session goes.
+in_background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
+wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
+address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress | tr -d ' ')
+in_background /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
+wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry || fail "the AT-SPI registry never came up"
 # A sanitized build lists the suppressed leaks of system libraries on
 # standard error; that list is no warning of duocalc's.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
@@ -66,22 +56,18 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 # listener registered while a program's accessibility bridge is still
 # starting can go unseen by it, and then none of its events come.
 listening=$work/client-listening
-timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" "$announcing_by" \
-  "$display" "$listening" &
+in_background timeout 120 /usr/bin/python3 "$here/atspi_client.py" "$(basename "$duocalc")" \
+  "$announcing_by" "$display" "$listening"
 client=$!
-pids+=("$client")
 wait_until 30 test -e "$listening" || fail "the AT-SPI client never started listening"
 # The client types "12.5*4": the separator must be "." whatever the caller's
 # locale, as it is on a fresh system.
-QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$duocalc" \
-  2>"$work/duocalc.err" &
+QT_QPA_PLATFORM=$platform QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C in_background "$duocalc" \
+  2>"$work/duocalc.err"
 app=$!
-pids+=("$app")
 
 await "$client" || fail "the AT-SPI client, on $display"
 
-status=0
-stop "$app" || status=$?
-[[ $status == 0 && ! -s $work/duocalc.err ]] ||
-  fail "on $display, exit code $status after SIGTERM; standard error: $(cat "$work/duocalc.err")"
+stop "$app" || fail "on $display, exit code $? after SIGTERM; standard error: $(cat "$work/duocalc.err")"
+[[ ! -s $work/duocalc.err ]] || fail "on $display, standard error: $(cat "$work/duocalc.err")"
 pass "accessibility on $display"

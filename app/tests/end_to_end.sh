@@ -6,8 +6,7 @@
 # failure says what went wrong.
 # Usage: end_to_end.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 report_failed_commands
 
 duocalc=$1
@@ -15,15 +14,13 @@ start_xvfb
 # The tools here match the title in UTF-8, whatever the caller's locale.
 export LC_ALL=C.UTF-8
 
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+in_background openbox >"$work/openbox.log" 2>&1
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until 10 window_manager_running ||
   fail "openbox did not take the screen within 10 s: $(tail -1 "$work/openbox.log")"
 
-"${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log" &
+in_background "${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log"
 app=$!
-pids+=("$app")
 
 # Sets "$1" to the first visible window titled exactly "$2"; fails when duocalc
 # has ended.
@@ -33,13 +30,11 @@ find_window() {
   [[ -n ${!1} ]]
 }
 
-title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
 wait_until 20 find_window window "$title" || fail "no window titled '$title' within 20 s"
 
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [[ $width == 678 && $height == 261 ]] || fail "client area ${width}x${height}, expected 678x261"
 
-frame_extents=
 frame_known() {
   frame_extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk -F' = ' 'NF == 2 {print $2}')
   [[ -n $frame_extents ]]
@@ -49,7 +44,6 @@ wait_until 10 frame_known || fail "the window manager set no frame extents withi
 # The window centres itself again once it knows its frame.
 read -r left right top bottom <<<"$frame_extents"
 expected_place="$(((1280 - (678 + left + right)) / 2 + left)),$(((800 - (261 + top + bottom)) / 2 + top))"
-place=
 centred() {
   place=$(xwininfo -id "$window" |
     awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x "," y}')
@@ -62,7 +56,6 @@ activate() {
   timeout 10 xdotool windowactivate --sync "$1" || fail "could not activate the $2 within 10 s"
 }
 
-copied=
 clipboard_holds() {
   copied=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) || copied=
   [[ $copied == "$1" ]]
@@ -94,7 +87,5 @@ expect_output_line 0.2
 xdotool key alt+F4
 app_ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_until 10 app_ended || fail "duocalc did not end within 10 s of Alt+F4"
-status=0
-await "$app" || status=$?
-[[ $status == 0 ]] || fail "exit code $status after Alt+F4: $(tail -1 "$work/duocalc.log")"
+await "$app" || fail "exit code $? after Alt+F4: $(tail -1 "$work/duocalc.log")"
 pass "end to end"

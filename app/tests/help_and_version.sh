@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # duocalc --help and --version answer on standard output and exit with 0
 # where no display is, wherever among the arguments they stand; a failed write
-# is reported with 1. Every other argument still starts the window, so without
-# a display the program says it cannot start.
+# is reported with 1. With no argument or any other it starts the window, so
+# without a display it says in one line that it cannot start, and exits with 1.
 # Usage: help_and_version.sh PATH-TO-DUOCALC VERSION
 set -uo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 
 duocalc=$1
 version=$2
@@ -22,14 +21,14 @@ check() {
   [[ $code == "$status" ]] || fail_later "duocalc $*: exit code $code, expected $status"
   [[ $out == $out_pattern ]] || fail_later "duocalc $*: standard output '$out'"
   [[ $err == $err_pattern ]] || fail_later "duocalc $*: standard error '$err'"
+  [[ $err != *$'\n'* ]] || fail_later "duocalc $*: more than one line on standard error"
 }
-
-make_work
 
 check 0 "duocalc $version" "" --version
 check 0 "duocalc $version" "" -platform offscreen --version --help
 check 0 "Usage: duocalc "*"--version"*"duocalc-eval(1)"* "" --help
 check 0 "Usage: duocalc "* "" --bogus --help --version
+check 1 "" "duocalc: cannot start: "*
 check 1 "" "duocalc: cannot start: "* --versio
 check 1 "" "duocalc: cannot start: "* -h
 
@@ -40,4 +39,4 @@ code=$?
 [[ $(<"$work/err") == "duocalc: standard output: No space left on device" ]] ||
   fail_later "--version >/dev/full: '$(<"$work/err")'"
 
-pass "--help and --version without a display"
+pass "--help, --version and a start without a display"

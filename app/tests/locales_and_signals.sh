@@ -5,8 +5,7 @@
 # requests that stand for a log-off.
 # Usage: locales_and_signals.sh PATH-TO-DUOCALC
 set -uo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 
 duocalc=$1
 
@@ -23,31 +22,20 @@ catches_both() {
 }
 ready_or_ended() { catches_both "$1" || ! kill -0 "$1" 2>/dev/null; }
 
-make_work
-errors=$work/errors
-# What a desktop session gives every program; without it Qt says so.
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
 for locale in "" LC_ALL=de_DE.UTF-8 LC_ALL=ps_AF.UTF-8 LC_ALL=xx_YY.bogus LC_ALL=C; do
   for signal in TERM INT; do
-    "${fresh_environment[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" $locale \
-      "$duocalc" 2>"$errors" &
+    in_background "${fresh_environment[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+      $locale "$duocalc" 2>"$work/errors"
     pid=$!
-    pids+=("$pid")
     wait_until 20 ready_or_ended "$pid"
     if ! catches_both "$pid"; then
       fail_later "duocalc under '${locale:-no locale}' ended by itself or did not get ready within 20 s"
       stop "$pid"
       continue
     fi
-    stop "$pid" "$signal"
-    status=$?
-    if [[ $status != 0 ]]; then
-      fail_later "exit code $status after SIG$signal under '${locale:-no locale}'"
-    fi
-    if [[ -s $errors ]]; then
-      fail_later "under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$errors")"
-    fi
+    stop "$pid" "$signal" || fail_later "exit code $? after SIG$signal under '${locale:-no locale}'"
+    [[ ! -s $work/errors ]] ||
+      fail_later "under '${locale:-no locale}' duocalc wrote on standard error: $(head -3 "$work/errors")"
   done
 done
 pass "started under every locale without a message, ended with 0 on every signal"

@@ -6,14 +6,12 @@
 # does not matter.
 # Usage: window_title.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
-source "$(dirname "$0")/fresh_environment.sh"
+source "$(dirname "$0")/lib.sh"
 report_failed_commands
 
 duocalc=$1
 start_xvfb
 
-title='4 alapmûveletes számológép, amely két számot tud kezelni egy beírómezõben'
 # Bytes as xprop's "8x" format shows them: "0x34, 0x20, ...".
 as_hex() { od -An -v -tx1 | xargs printf '0x%s, ' | sed 's/, $//'; }
 declare -A expected=(
@@ -27,16 +25,13 @@ find_window() {
 }
 
 for locale in "" LC_ALL=POSIX LANG=C.UTF-8 LC_ALL=xx_YY.bogus; do
-  "${fresh_environment[@]}" DISPLAY="$DISPLAY" $locale "$duocalc" 2>"$work/duocalc.log" &
+  in_background "${fresh_environment[@]}" DISPLAY="$DISPLAY" $locale "$duocalc" 2>"$work/duocalc.log"
   app=$!
-  pids+=("$app")
   wait_until 20 find_window ||
     fail "no window within 20 s under '${locale:-no locale}': $(tail -1 "$work/duocalc.log")"
   for property in WM_NAME _NET_WM_NAME; do
-    shown=$(xprop -id "$window" -f "$property" 8x "$property")
-    if [[ $shown != "${expected[$property]}" ]]; then
+    [[ $(xprop -id "$window" -f "$property" 8x "$property") == "${expected[$property]}" ]] ||
       fail_later "under '${locale:-no locale}' $property is $(xprop -id "$window" "$property")"
-    fi
   done
   stop "$app" || true # ended by this SIGTERM; locales_and_signals checks that exit code
 done

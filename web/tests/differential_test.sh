@@ -10,7 +10,6 @@ evaluator=$1
 module=$2
 here=$(dirname "$0")
 source "$here/../../scripts/lib.sh"
-make_work
 
 # Lines for each mode, at each separator.
 declare -A line_counts=([evaluate]=30000 [parse]=15000 [format]=10000)
