@@ -49,10 +49,7 @@ paste -d' ' "$work/evaluator.out" "$work/baseline.out" | awk -v lines="$lines" '
   END { if (NR != lines) print NR " replies to " lines " lines"; exit bad > 0 || NR != lines }' >&2
 
 alternate "$rounds" measure evaluator baseline
-read -r evaluator_elapsed evaluator_cpu < <(medians_of evaluator)
-read -r baseline_elapsed baseline_cpu < <(medians_of baseline)
 echo "$lines lines, $rounds rounds (medians)"
-echo "duocalc-eval: ${evaluator_elapsed} s elapsed, ${evaluator_cpu} s CPU"
-echo "C baseline:   ${baseline_elapsed} s elapsed, ${baseline_cpu} s CPU"
-awk -v be="$baseline_elapsed" -v ee="$evaluator_elapsed" -v bc="$baseline_cpu" -v ec="$evaluator_cpu" \
-  'BEGIN { printf "speed-up: %.2fx elapsed, %.2fx CPU (floor 2.5x)\n", be / ee, bc / ec }'
+paste <(medians_of evaluator) <(medians_of baseline) | awk '{
+  printf "duocalc-eval: %s s elapsed, %s s CPU\nC baseline:   %s s elapsed, %s s CPU\n", $1, $2, $3, $4
+  printf "speed-up: %.2fx elapsed, %.2fx CPU (floor 2.5x)\n", $3 / $1, $4 / $2 }'

@@ -33,10 +33,7 @@ measure() {
 
 measure duocalc >/dev/null  # warm the file cache
 alternate "$rounds" measure duocalc bare
-read -r app_ms app_kb < <(medians_of duocalc)
-read -r bare_ms bare_kb < <(medians_of bare)
 echo "rounds: $rounds (medians)"
-echo "duocalc:     ${app_ms} ms to viewable, ${app_kb} kB resident"
-echo "bare window: ${bare_ms} ms to viewable, ${bare_kb} kB resident"
-awk -v a="$app_ms" -v b="$bare_ms" -v ak="$app_kb" -v bk="$bare_kb" \
-  'BEGIN{printf "time ratio: %.2fx, memory: %+d kB\n", a / b, ak - bk}'
+paste <(medians_of duocalc) <(medians_of bare) | awk '{
+  printf "duocalc:     %s ms to viewable, %s kB resident\nbare window: %s ms to viewable, %s kB resident\n", $1, $2, $3, $4
+  printf "time ratio: %.2fx, memory: %+d kB\n", $1 / $3, $2 - $4 }'

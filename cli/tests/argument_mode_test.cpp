@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "describe_arguments.h"
 #include "run_process.h"
 
 namespace {
 
+using testing_support::Describe;
 using testing_support::ProcessResult;
 using testing_support::RunProcess;
 
@@ -19,12 +21,6 @@ struct ArgumentCase {
   std::string err;
   int exit_code;
 };
-
-std::string Describe(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) text += " '" + argument.substr(0, 40) + "'";
-  return text;
-}
 
 TEST(ArgumentModeTest, AnswersEachArgumentInOrder) {
   const std::string blanks(60'000, ' ');

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "describe_arguments.h"
 #include "run_process.h"
 
 namespace {
 
+using testing_support::Describe;
 using testing_support::ProcessResult;
 using testing_support::RunProcess;
 
@@ -23,12 +25,6 @@ struct CommandLineCase {
   std::string err;
   int exit_code;
 };
-
-std::string Describe(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& argument : arguments) text += " '" + argument.substr(0, 40) + "'";
-  return text;
-}
 
 std::string UsageError(const std::string& message) {
   return "duocalc-eval: " + message + "\n" + kTryHelp;
