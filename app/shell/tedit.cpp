@@ -114,7 +114,13 @@ void TEdit::selectAll() { SetCaret({text_.size(), 0}); }
 void TEdit::deselect() { SetCaret({caret_.cursor, caret_.cursor}); }
 
 void TEdit::undo() {
-  if (std::optional<TextStep> step = history_.TakeUndo()) history_.PushRedo(Apply(*step));
+  if (std::optional<TextStep> step = history_.TakeUndo()) {
+    TextStep redo = Apply(*step);
+    // Redone, a change leaves the cursor after its text, as it did.
+    const qsizetype after = redo.position + redo.text.size();
+    redo.caret = {after, after};
+    history_.PushRedo(std::move(redo));
+  }
 }
 
 void TEdit::redo() {
@@ -302,6 +308,13 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
       const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
       if (format.isValid()) preedit_formats_.append({attribute.start, attribute.length, format});
     }
+  }
+  // An input method that gives the pre-edit text no look of its own gets
+  // it underlined, set apart from the line's text.
+  if (preedit_formats_.isEmpty() && !preedit_.isEmpty()) {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    preedit_formats_.append({0, Int(preedit_.size()), underlined});
   }
   view_.TextReplaced(caret_.cursor, 0, 0);
   view_.Reveal(Shown());
