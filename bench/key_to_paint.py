@@ -3,11 +3,12 @@
 the milliseconds from the key to the first repaint (XDamage) of a part of the
 window: "left" or "right" half, where the input and the output line are.
 
-Usage: key_to_paint.py WINDOW-ID left|right KEY...
+Usage: key_to_paint.py [--at-once] WINDOW-ID left|right KEY...
 A KEY is an X key name with optional "ctrl+" and "shift+" before it
 ("1", "End", "shift+End", "ctrl+v"). Before each key it waits up to 0.6 s for
 a repaint of that part, so that a cursor blink (every 0.5 s) falls after the
-key's own repaint rather than inside its time."""
+key's own repaint rather than inside its time; --at-once, for keys that are
+not timed, sends each key once the last one's repaint is seen."""
 
 import ctypes
 import ctypes.util
@@ -120,11 +121,16 @@ class Window:
 
 
 def main():
-    if len(sys.argv) < 4 or sys.argv[2] not in ("left", "right"):
+    arguments = sys.argv[1:]
+    at_once = arguments[:1] == ["--at-once"]
+    if at_once:
+        arguments = arguments[1:]
+    if len(arguments) < 3 or arguments[1] not in ("left", "right"):
         sys.exit(__doc__)
-    window = Window(int(sys.argv[1], 0), sys.argv[2])
-    for key in sys.argv[3:]:
-        window.wait_for_paint(BLINK_WAIT_S)
+    window = Window(int(arguments[0], 0), arguments[1])
+    for key in arguments[2:]:
+        if not at_once:
+            window.wait_for_paint(BLINK_WAIT_S)
         start = time.monotonic()
         window.send_key(key)
         if not window.wait_for_paint(KEY_TIMEOUT_S):

@@ -98,7 +98,7 @@ measure_length() {
     "$home" "$right" "$shift_end" "$end" \
     "$(awk -v t="$ticks" -v s="$idle_seconds" -v hz="$(getconf CLK_TCK)" 'BEGIN{printf "%.1f%%", 100 * t / hz / s}')" \
     $((($(resident_kb) - empty_kb) / 1024))
-  stop "$pid"
+  stop "$pid" || true  # a program ended by the signal reports it
 }
 
 # Resident memory growth over the undo cycles, for NAME.
@@ -116,7 +116,7 @@ measure_undo() {
   printf '%-8s resident after cycle 1: %d MB, after %d: %d MB (%+d MB)\n' "$name" \
     $((first_kb / 1024)) "$undo_cycles" $(($(resident_kb) / 1024)) \
     $((($(resident_kb) - first_kb) / 1024))
-  stop "$pid"
+  stop "$pid" || true  # a program ended by the signal reports it
 }
 
 echo "milliseconds, medians of $rounds; idle CPU over $idle_seconds s; resident MB over the empty window"

@@ -1,77 +1,26 @@
 #include "tedit.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QInputMethod>
-#include <QMenu>
 #include <QMetaObject>
-#include <QMimeData>
-#include <QPainter>
-#include <QStyle>
 #include <QStyleHints>
-#include <QStyleOptionFrame>
-#include <QTextCharFormat>
 
 #include <algorithm>
 #include <utility>
 
 #include "exception.h"
-#include "line_menu.h"
+#include "line_announcements.h"
 #include "tapplication.h"
 #include "text_moves.h"
 #include "tform.h"
 
 namespace shell {
-namespace {
-
-// As a line edit: the text starts 2 pixels inside the frame's contents.
-constexpr int kHorizontalMargin = 2;
-// How far the input method sees around the cursor.
-constexpr qsizetype kSurroundingReach = 1000;
-
-int Int(qsizetype value) { return static_cast<int>(value); }
-
-QStyleOptionFrame FrameOption(const TEdit& line) {
-  QStyleOptionFrame option;
-  option.initFrom(&line);
-  option.rect = line.contentsRect();
-  option.lineWidth = line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line);
-  option.midLineWidth = 0;
-  option.state |= QStyle::State_Sunken;
-  option.features = QStyleOptionFrame::None;
-  return option;
-}
-
-// Tells assistive technology of a text change as a line edit does.
-void AnnounceTextChange(TEdit& line, qsizetype position, const QString& removed,
-                        const QString& inserted, qsizetype cursor) {
-  if (!QAccessible::isActive() || (removed.isEmpty() && inserted.isEmpty())) return;
-  if (removed.isEmpty()) {
-    QAccessibleTextInsertEvent event(&line, Int(position), inserted);
-    event.setCursorPosition(Int(cursor));
-    QAccessible::updateAccessibility(&event);
-  } else if (inserted.isEmpty()) {
-    QAccessibleTextRemoveEvent event(&line, Int(position), removed);
-    event.setCursorPosition(Int(cursor));
-    QAccessible::updateAccessibility(&event);
-  } else {
-    QAccessibleTextUpdateEvent event(&line, Int(position), removed, inserted);
-    event.setCursorPosition(Int(cursor));
-    QAccessible::updateAccessibility(&event);
-  }
-}
-
-}  // namespace
 
 TEdit::TEdit(TForm& form) : QWidget(&form), form_(form) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   setBackgroundRole(QPalette::Base);
   setCursor(Qt::IBeamCursor);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   view_.SetFont(font());
   connect(&blink_, &QTimer::timeout, this, [this] {
     cursor_shown_ = !cursor_shown_;
@@ -98,9 +47,9 @@ void TEdit::setText(const QString& text) {
 
 QString TEdit::selectedText() const { return text_.mid(Start(), End() - Start()); }
 
-int TEdit::selectionStart() const { return hasSelectedText() ? Int(Start()) : -1; }
+int TEdit::selectionStart() const { return hasSelectedText() ? static_cast<int>(Start()) : -1; }
 
-int TEdit::selectionEnd() const { return hasSelectedText() ? Int(End()) : -1; }
+int TEdit::selectionEnd() const { return hasSelectedText() ? static_cast<int>(End()) : -1; }
 
 void TEdit::setCursorPosition(int position) { MoveCursor(position, false); }
 
@@ -190,18 +139,7 @@ void TEdit::SetCaret(Caret caret) {
   RestartBlinking();
   update();
   updateMicroFocus();
-  if (!QAccessible::isActive()) return;
-  const bool selection_changed =
-      (before.cursor != before.anchor || hasSelectedText()) &&
-      (std::minmax(before.cursor, before.anchor) != std::minmax(caret.cursor, caret.anchor));
-  if (selection_changed) {
-    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-    event.setCursorPosition(cursorPosition());
-    QAccessible::updateAccessibility(&event);
-  } else if (before.cursor != caret.cursor && !hasSelectedText()) {
-    QAccessibleTextCursorEvent event(this, cursorPosition());
-    QAccessible::updateAccessibility(&event);
-  }
+  AnnounceCaretChange(*this, before, caret);
 }
 
 void TEdit::Change() {
@@ -285,133 +223,6 @@ void TEdit::Run(LineKey key) {
   }
 }
 
-// Input methods
-
-void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const qsizetype first =
-      std::clamp<qsizetype>(caret_.cursor + event->replacementStart(), 0, text_.size());
-  const qsizetype last = std::min(first + event->replacementLength(), text_.size());
-  if (!event->commitString().isEmpty() || first != last) {
-    if (hasSelectedText() && first == last) {
-      Replace(Start(), End(), event->commitString(), ChangeKind::kTyping);
-    } else {
-      Replace(first, last, event->commitString(), ChangeKind::kTyping);
-    }
-  }
-  preedit_ = event->preeditString();
-  preedit_cursor_ = preedit_.size();
-  preedit_formats_.clear();
-  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-    if (attribute.type == QInputMethodEvent::Cursor) {
-      preedit_cursor_ = std::clamp<qsizetype>(attribute.start, 0, preedit_.size());
-    } else if (attribute.type == QInputMethodEvent::TextFormat) {
-      const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-      if (format.isValid()) preedit_formats_.append({attribute.start, attribute.length, format});
-    }
-  }
-  // An input method that gives the pre-edit text no look of its own gets
-  // it underlined, set apart from the line's text.
-  if (preedit_formats_.isEmpty() && !preedit_.isEmpty()) {
-    QTextCharFormat underlined;
-    underlined.setFontUnderline(true);
-    preedit_formats_.append({0, Int(preedit_.size()), underlined});
-  }
-  view_.TextReplaced(caret_.cursor, 0, 0);
-  view_.Reveal(Shown());
-  update();
-  event->accept();
-}
-
-QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-  const qsizetype around = std::max<qsizetype>(0, caret_.cursor - kSurroundingReach);
-  const auto within = [&](qsizetype position) {
-    return static_cast<int>(
-        std::clamp<qsizetype>(position, around, caret_.cursor + kSurroundingReach) - around);
-  };
-  switch (query) {
-    case Qt::ImEnabled:
-      return true;
-    case Qt::ImCursorRectangle:
-      return CursorRect(Shown().ShownCursor());
-    case Qt::ImAnchorRectangle:
-      return CursorRect(caret_.anchor);
-    case Qt::ImFont:
-      return font();
-    case Qt::ImCursorPosition:
-      return within(caret_.cursor);
-    case Qt::ImAnchorPosition:
-      return within(caret_.anchor);
-    case Qt::ImSurroundingText:
-      return text_.mid(around, 2 * kSurroundingReach);
-    case Qt::ImCurrentSelection:
-      return selectedText();
-    case Qt::ImMaximumTextLength:
-      return QVariant();
-    case Qt::ImTextBeforeCursor:
-      return text_.mid(around, caret_.cursor - around);
-    case Qt::ImTextAfterCursor:
-      return text_.mid(caret_.cursor, kSurroundingReach);
-    default:
-      return QWidget::inputMethodQuery(query);
-  }
-}
-
-// Mouse
-
-void TEdit::mousePressEvent(QMouseEvent* event) {
-  if (!preedit_.isEmpty()) QGuiApplication::inputMethod()->commit();
-  if (event->button() == Qt::RightButton) return;
-  const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && double_click_.isValid() &&
-      double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
-      (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
-    double_click_.invalidate();
-    selectAll();
-    return;
-  }
-  const bool extend = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
-  MoveCursor(PositionAt(at), extend);
-  dragging_ = event->button() == Qt::LeftButton;
-}
-
-void TEdit::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    MoveCursor(PositionAt(event->position().toPoint()), true);
-  }
-}
-
-void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-  QClipboard& clipboard = *QGuiApplication::clipboard();
-  if (event->button() == Qt::LeftButton) {
-    dragging_ = false;
-    if (clipboard.supportsSelection() && hasSelectedText()) {
-      clipboard.setText(selectedText(), QClipboard::Selection);
-    }
-  } else if (event->button() == Qt::MiddleButton && clipboard.supportsSelection()) {
-    deselect();
-    paste(QClipboard::Selection);
-  }
-}
-
-void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const auto [first, last] = WordAt(text_, PositionAt(event->position().toPoint()));
-  history_.Separate();
-  SetCaret({last, first});
-  double_click_.start();
-  double_click_at_ = event->position().toPoint();
-  QClipboard& clipboard = *QGuiApplication::clipboard();
-  if (clipboard.supportsSelection() && hasSelectedText()) {
-    clipboard.setText(selectedText(), QClipboard::Selection);
-  }
-}
-
-void TEdit::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = NewLineMenu(*this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
-}
-
 // Focus
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -469,93 +280,6 @@ void TEdit::RestartBlinking() {
   } else {
     blink_.stop();
   }
-}
-
-// Painting
-
-ShownText TEdit::Shown() const { return {text_, caret_.cursor, preedit_, preedit_cursor_}; }
-
-QRect TEdit::ContentsRect() const {
-  const QStyleOptionFrame option = FrameOption(*this);
-  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-}
-
-QRect TEdit::LineRect() const {
-  const QRect contents = ContentsRect();
-  const int height = fontMetrics().height();
-  return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
-          contents.width() - 2 * kHorizontalMargin, height};
-}
-
-QRect TEdit::CursorRect(qsizetype position) const {
-  const QRect line = LineRect();
-  const int x = line.x() + view_.X(Shown(), position);
-  const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  return {x - width, line.y(), 3 * width, line.height()};
-}
-
-QRect TEdit::CharacterRect(int offset) const {
-  if (offset < 0 || offset >= text_.size()) return {};
-  const ShownText shown = Shown();
-  const qsizetype position = offset < caret_.cursor ? offset : offset + preedit_.size();
-  const int left = view_.X(shown, position);
-  const int right = view_.X(shown, position + 1);
-  const QRect line = LineRect();
-  if (left < 0 || right > line.width()) return {};
-  return {line.x() + left, line.y(), right - left, line.height()};
-}
-
-int TEdit::PositionAt(QPoint point) const {
-  const qsizetype shown = view_.PositionAt(Shown(), point.x() - LineRect().x());
-  return Int(shown <= caret_.cursor ? shown : std::max(caret_.cursor, shown - preedit_.size()));
-}
-
-void TEdit::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QStyleOptionFrame option = FrameOption(*this);
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-  painter.setClipRect(ContentsRect());
-
-  const ShownText shown = Shown();
-  const QTextLayout& layout = view_.Layout(shown);
-  const qsizetype first = view_.First();
-  QList<QTextLayout::FormatRange> formats;
-  if (hasFocus() && hasSelectedText() && preedit_.isEmpty()) {
-    const qsizetype start = std::max(Start(), first) - first;
-    const qsizetype end = std::min(End() - first, layout.text().size());
-    if (start < end) {
-      QTextCharFormat selected;
-      selected.setBackground(palette().brush(QPalette::Highlight));
-      selected.setForeground(palette().brush(QPalette::HighlightedText));
-      formats.append({Int(start), Int(end - start), selected});
-    }
-  }
-  for (QTextLayout::FormatRange format : preedit_formats_) {
-    format.start += Int(caret_.cursor - first);
-    formats.append(format);
-  }
-  painter.setPen(palette().color(QPalette::Text));
-  const QRect line = LineRect();
-  const QPointF origin(line.x() - view_.Shift(), line.y());
-  layout.draw(&painter, origin, formats);
-  if (hasFocus() && cursor_shown_ && !hasSelectedText() && shown.ShownCursor() >= first) {
-    layout.drawCursor(&painter, origin, Int(shown.ShownCursor() - first),
-                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-  }
-}
-
-void TEdit::resizeEvent(QResizeEvent*) {
-  view_.SetWidth(LineRect().width());
-  view_.Reveal(Shown());
-}
-
-void TEdit::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    view_.SetFont(font());
-    view_.SetWidth(LineRect().width());
-    view_.Reveal(Shown());
-  }
-  QWidget::changeEvent(event);
 }
 
 }  // namespace shell
