@@ -119,7 +119,9 @@ TextStep TEdit::Apply(const TextStep& step) {
 
 QString TEdit::ReplaceText(qsizetype position, qsizetype length, const QString& text) {
   QString removed = text_.mid(position, length);
-  text_.replace(position, length, text);
+  // In place: a replace would build the whole text anew for every key.
+  text_.remove(position, length);
+  text_.insert(position, text);
   // A line that was long keeps no room for the text it held.
   if (text_.capacity() > 2 * text_.size() + 4096) text_.squeeze();
   view_.TextReplaced(position, length, text.size());
