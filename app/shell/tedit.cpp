@@ -119,9 +119,14 @@ TextStep TEdit::Apply(const TextStep& step) {
 
 QString TEdit::ReplaceText(qsizetype position, qsizetype length, const QString& text) {
   QString removed = text_.mid(position, length);
-  // In place: a replace would build the whole text anew for every key.
+  // In place: a replace would build the whole text anew for every key. Into
+  // an empty line, a pasted text is shared rather than copied.
   text_.remove(position, length);
-  text_.insert(position, text);
+  if (text_.isEmpty()) {
+    text_ = text;
+  } else {
+    text_.insert(position, text);
+  }
   // A line that was long keeps no room for the text it held.
   if (text_.capacity() > 2 * text_.size() + 4096) text_.squeeze();
   view_.TextReplaced(position, length, text.size());
