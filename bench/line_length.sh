@@ -8,6 +8,7 @@
 # the CPU the idle window uses with the focus in the line; the resident memory
 # over the empty window's. Then the undo history: resident memory after 100
 # cycles of pasting and deleting 200,000 characters, over that after the first.
+# Needs the benchmarks built (duocalc_core_bench gives the evaluation its time).
 # Usage: bench/line_length.sh BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
@@ -59,18 +60,15 @@ every() { awk -v n="$1" -v first="$2" 'NR >= first && (NR - first) % n == 0' | m
 # repeat KEY...: the keys, "rounds" times over.
 repeat() { local i; for ((i = 0; i < rounds; i++)); do printf '%s ' "$@"; done; }
 
-# The core's own evaluation of the operand, from duocalc-eval, less the
-# process's cost on a short line: median milliseconds of five.
+# The core's own evaluation of an operand of LENGTH characters, in
+# milliseconds, from its rate on the core benchmark's 10 MB operand.
 evaluation_ms() {
-  local i start
-  for i in 1 2 3 4 5; do
-    start=${EPOCHREALTIME//[!0-9]/}
-    "$build/cli/duocalc-eval" <"$work/operand" >/dev/null
-    local long=$((${EPOCHREALTIME//[!0-9]/} - start))
-    start=${EPOCHREALTIME//[!0-9]/}
-    echo 7/3 | "$build/cli/duocalc-eval" >/dev/null
-    echo "$(((long - (${EPOCHREALTIME//[!0-9]/} - start)) / 1000))"
-  done | median
+  "$build/bench/duocalc_core_bench" --benchmark_filter='EvaluateHugeOperand/10485760$' \
+    2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | awk -v n="$1" '/^EvaluateHugeOperand/ {
+      rate = $NF; sub(/\/s$/, "", rate); unit = substr(rate, length(rate))
+      scale = unit == "G" ? 2 ^ 30 : unit == "M" ? 2 ^ 20 : unit == "k" ? 2 ^ 10 : 1
+      if (unit ~ /[GMk]/) rate = substr(rate, 1, length(rate) - 1)
+      printf "%.1f\n", n / (rate * scale) * 1000 }'
 }
 
 # One line of figures for NAME at LENGTH.
@@ -106,11 +104,11 @@ measure_undo() {
   local name=$1 program=$2 first_kb cycle
   start_program "$program"
   copy_operand 200000
-  "${timer[@]}" "$window" left ctrl+v ctrl+a BackSpace >/dev/null
+  "${timer[@]}" --at-once "$window" left ctrl+v ctrl+a BackSpace >/dev/null
   sleep 1
   first_kb=$(resident_kb)
   for ((cycle = 1; cycle < undo_cycles; cycle++)); do
-    "${timer[@]}" "$window" left ctrl+v ctrl+a BackSpace >/dev/null
+    "${timer[@]}" --at-once "$window" left ctrl+v ctrl+a BackSpace >/dev/null
   done
   sleep 2
   printf '%-8s resident after cycle 1: %d MB, after %d: %d MB (%+d MB)\n' "$name" \
@@ -123,8 +121,7 @@ echo "milliseconds, medians of $rounds; idle CPU over $idle_seconds s; resident 
 printf '%-8s %11s %9s %9s %7s %7s %9s %7s %8s %10s\n' program characters paste "key" Home Right \
   Shift+End End "idle CPU" "+resident"
 for length in "${lengths[@]}"; do
-  copy_operand "$length"
-  echo "evaluation of the operand by duocalc-eval: $(evaluation_ms) ms" >"$work/evaluation"
+  echo "the core's own evaluation of the operand: $(evaluation_ms "$length") ms" >"$work/evaluation"
   for ((i = 0; i < ${#programs[@]}; i += 2)); do
     measure_length "${programs[i]}" "${programs[i + 1]}" "$length"
   done
