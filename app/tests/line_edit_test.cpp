@@ -127,7 +127,7 @@ class LineEditTest : public QObject {
     QFETCH(QString, expected_text);
     QFETCH(Caret, expected_caret);
     Start(text, caret);
-    QTest::keyClick(line_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(line_, Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
     Check(expected_text, expected_caret);
   }
 
