@@ -26,6 +26,7 @@ constexpr Binding kBindings[] = {
     {QKeySequence::DeleteStartOfWord, {kDeleteWordBackward}},
     {QKeySequence::DeleteEndOfWord, {kDeleteWordForward}},
     {QKeySequence::DeleteEndOfLine, {kDeleteToEnd}},
+    {QKeySequence::DeleteCompleteLine, {kDeleteLine}},
     {QKeySequence::MoveToPreviousChar, {kPreviousCharacter}},
     {QKeySequence::MoveToNextChar, {kNextCharacter}},
     {QKeySequence::SelectPreviousChar, {kPreviousCharacter, true}},

@@ -19,6 +19,7 @@ enum class LineCommand {
   kDeleteWordBackward,
   kDeleteWordForward,
   kDeleteToEnd,
+  kDeleteLine,
   kPreviousCharacter,
   kNextCharacter,
   kPreviousWord,

@@ -212,6 +212,10 @@ void TEdit::Run(LineKey key) {
       MoveCursor(text_.size(), true);
       copy();
       return RemoveSelection(ChangeKind::kOther);
+    case LineCommand::kDeleteLine:
+      selectAll();
+      copy();
+      return RemoveSelection(ChangeKind::kOther);
     case LineCommand::kPreviousCharacter:
       return MoveCursor(collapse ? Start() : PreviousCharacter(text_, cursor), key.select);
     case LineCommand::kNextCharacter:
