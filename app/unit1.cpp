@@ -1,7 +1,5 @@
 #include "unit1.h"
 
-#include <QByteArray>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +34,13 @@ TForm1::TForm1(shell::TApplication& application)
 }
 
 void TForm1::Edit1Change(QObject*) {
-  const QByteArray input = Edit1->Text().toLocal8Bit();
+  const QString& input = Edit1->text();
+  input_bytes_.resize(input_encoder_.requiredSpace(input.size()));
+  const char* end = input_encoder_.appendToBuffer(input_bytes_.data(), input);
   const std::optional<calc::NumberText> output = calc::EvaluateInput(
-      std::string_view(input.constData(), static_cast<std::size_t>(input.size())), number_format_);
+      std::string_view(input_bytes_.constData(),
+                       static_cast<std::size_t>(end - input_bytes_.constData())),
+      number_format_);
   if (output) {
     const std::string_view text = output->View();
     const QString result = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));

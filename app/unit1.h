@@ -1,6 +1,9 @@
 // The calculator's window: the input line, the output line and their headers.
 #pragma once
 
+#include <QByteArray>
+#include <QStringEncoder>
+
 #include "calc/number_format.h"
 #include "result_announcer.h"
 #include "tapplication.h"
@@ -29,6 +32,11 @@ class TForm1 : public shell::TForm {
   // application reports a locale change; it applies from the next change.
   calc::NumberFormat number_format_;
   shell::ResultAnnouncer result_announcer_;
+  // The input in the system's 8-bit encoding, as the core reads it: one
+  // buffer for every change, so that a long line is not allocated and
+  // touched anew at each key.
+  QStringEncoder input_encoder_{QStringConverter::System, QStringConverter::Flag::Stateless};
+  QByteArray input_bytes_;
 };
 
 // The one window; the application object owns it.

@@ -18,9 +18,11 @@
 
 namespace {
 
-// Milliseconds from the paste to the window having painted it.
-double PasteMilliseconds(QLineEdit& edit, const QString& text) {
-  edit.clear();
+// Milliseconds from the paste to the window having painted it, in a
+// QLineEdit or in the window's own line.
+template <typename Line>
+double PasteMilliseconds(Line& edit, const QString& text) {
+  edit.setText(QString());
   QApplication::processEvents();
   QGuiApplication::clipboard()->setText(text);
   QElapsedTimer timer;

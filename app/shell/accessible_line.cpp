@@ -1,18 +1,10 @@
 #include "accessible_line.h"
 
-#include <QFontMetrics>
-#include <QLatin1String>
 #include <QRect>
-#include <QValidator>
-#include <QVariant>
 
 namespace shell {
 
-AccessibleLine::AccessibleLine(QLineEdit& line)
-    : QAccessibleWidget(&line, QAccessible::EditableText) {
-  addControllingSignal(QLatin1String("textChanged(const QString&)"));
-  addControllingSignal(QLatin1String("returnPressed()"));
-}
+AccessibleLine::AccessibleLine(TEdit& line) : QAccessibleWidget(&line, QAccessible::EditableText) {}
 
 void* AccessibleLine::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -23,10 +15,8 @@ void* AccessibleLine::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString AccessibleLine::text(QAccessible::Text type) const {
-  QString text = type == QAccessible::Value ? Line().displayText() : QString();
-  if (text.isEmpty()) text = QAccessibleWidget::text(type);
-  if (text.isEmpty() && type == QAccessible::Description) text = Line().placeholderText();
-  return text;
+  const QString text = type == QAccessible::Value ? Line().text() : QString();
+  return text.isEmpty() ? QAccessibleWidget::text(type) : text;
 }
 
 void AccessibleLine::setText(QAccessible::Text type, const QString& text) {
@@ -34,20 +24,12 @@ void AccessibleLine::setText(QAccessible::Text type, const QString& text) {
     QAccessibleWidget::setText(type, text);
     return;
   }
-  QString checked = text;
-  int position = 0;
-  if (Line().validator() &&
-      Line().validator()->validate(checked, position) != QValidator::Acceptable) {
-    return;
-  }
-  Line().setText(checked);
+  Line().setText(text);
 }
 
 QAccessible::State AccessibleLine::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.editable = true;
-  state.readOnly = Line().isReadOnly();
-  state.passwordEdit = Line().echoMode() != QLineEdit::Normal;
   state.selectableText = true;
   return state;
 }
@@ -79,7 +61,7 @@ void AccessibleLine::setCursorPosition(int position) { Line().setCursorPosition(
 
 QString AccessibleLine::text(int start_offset, int end_offset) const {
   if (start_offset > end_offset) return QString();
-  return Line().displayText().mid(start_offset, end_offset - start_offset);
+  return Line().text().mid(start_offset, end_offset - start_offset);
 }
 
 QString AccessibleLine::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
@@ -100,28 +82,16 @@ QString AccessibleLine::textAtOffset(int offset, QAccessible::TextBoundaryType b
                                                 end_offset);
 }
 
-int AccessibleLine::characterCount() const { return static_cast<int>(Line().displayText().size()); }
+int AccessibleLine::characterCount() const { return static_cast<int>(Line().text().size()); }
 
 QRect AccessibleLine::characterRect(int offset) const {
-  const QString character = text(offset, offset + 1);
-  if (character.isEmpty()) return QRect();
-  // The line gives only its cursor's rectangle, drawn a few pixels wider on
-  // each side (its integer centre falls one pixel left of the cursor); the
-  // character's left edge is as far from the cursor as the text between.
-  const QFontMetrics metrics(Line().font());
-  const QString shown = Line().displayText();
-  const int cursor = Line().cursorPosition();
-  const int cursor_x = Line().inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() + 1;
-  const int x = offset >= cursor
-                    ? cursor_x + metrics.horizontalAdvance(shown.mid(cursor, offset - cursor))
-                    : cursor_x - metrics.horizontalAdvance(shown.mid(offset, cursor - offset));
-  const QRect local(x, Line().textMargins().top(), metrics.horizontalAdvance(character),
-                    metrics.height());
+  const QRect local = Line().CharacterRect(offset);
+  if (local.isEmpty()) return QRect();
   return QRect(Line().mapToGlobal(local.topLeft()), local.size());
 }
 
 int AccessibleLine::offsetAtPoint(const QPoint& point) const {
-  return Line().cursorPositionAt(Line().mapFromGlobal(point));
+  return Line().PositionAt(Line().mapFromGlobal(point));
 }
 
 void AccessibleLine::scrollToSubstring(int start_index, int end_index) {
@@ -145,7 +115,7 @@ void AccessibleLine::insertText(int offset, const QString& text) {
 }
 
 void AccessibleLine::replaceText(int start_offset, int end_offset, const QString& text) {
-  Line().setText(Line().text().replace(start_offset, end_offset - start_offset, text));
+  Line().setText(QString(Line().text()).replace(start_offset, end_offset - start_offset, text));
 }
 
 }  // namespace shell

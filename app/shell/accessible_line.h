@@ -2,19 +2,21 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QLineEdit>
+
+#include "tedit.h"
 
 namespace shell {
 
 // What Qt's own interface for a line edit offers, except that the line's text
 // is one run of attributes from its start to its end. Qt reports an empty run
 // at every offset, and a screen reader that reads a line up to the end of the
-// run at its last character drops that character.
+// run at its last character drops that character. A character out of view
+// has no rectangle: the line lays out only what it shows.
 class AccessibleLine : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
  public:
-  explicit AccessibleLine(QLineEdit& line);
+  explicit AccessibleLine(TEdit& line);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text type) const override;
@@ -46,7 +48,7 @@ class AccessibleLine : public QAccessibleWidget,
   void replaceText(int start_offset, int end_offset, const QString& text) override;
 
  private:
-  QLineEdit& Line() const { return *static_cast<QLineEdit*>(object()); }
+  TEdit& Line() const { return *static_cast<TEdit*>(object()); }
   // AT-SPI's offset -2 stands for the cursor.
   int Resolved(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };

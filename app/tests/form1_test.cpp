@@ -2,7 +2,6 @@
 // mouse events.
 #include <QApplication>
 #include <QClipboard>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -120,10 +119,12 @@ class Form1Test : public QObject {
     Form1->Edit2->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(Form1->Edit2, "0");
     QTest::keyClick(Form1->Edit2, Qt::Key_Home);
-    QSignalSpy output_changes(Form1->Edit2, &QLineEdit::textChanged);
+    int output_changes = 0;
+    Form1->Edit2->OnChange = [&output_changes](QObject*) { ++output_changes; };
     Form1->Edit1->SetText(QStringLiteral("6*10"));  // the "60" that Edit2 shows
+    Form1->Edit2->OnChange = nullptr;
     QCOMPARE(evaluations_, 2);
-    QCOMPARE(output_changes.count(), 0);
+    QCOMPARE(output_changes, 0);
     QCOMPARE(Form1->Edit2->cursorPosition(), 0);
     QVERIFY(Form1->Edit2->isUndoAvailable());
   }

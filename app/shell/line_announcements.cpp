@@ -1,0 +1,49 @@
+#include "line_announcements.h"
+
+#include <QAccessible>
+
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+int Int(qsizetype value) { return static_cast<int>(value); }
+
+}  // namespace
+
+void AnnounceTextChange(QWidget& line, qsizetype position, const QString& removed,
+                        const QString& inserted, qsizetype cursor) {
+  if (!QAccessible::isActive() || (removed.isEmpty() && inserted.isEmpty())) return;
+  if (removed.isEmpty()) {
+    QAccessibleTextInsertEvent event(&line, Int(position), inserted);
+    event.setCursorPosition(Int(cursor));
+    QAccessible::updateAccessibility(&event);
+  } else if (inserted.isEmpty()) {
+    QAccessibleTextRemoveEvent event(&line, Int(position), removed);
+    event.setCursorPosition(Int(cursor));
+    QAccessible::updateAccessibility(&event);
+  } else {
+    QAccessibleTextUpdateEvent event(&line, Int(position), removed, inserted);
+    event.setCursorPosition(Int(cursor));
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void AnnounceCaretChange(QWidget& line, Caret before, Caret after) {
+  if (!QAccessible::isActive()) return;
+  const bool selected = after.cursor != after.anchor;
+  if ((before.cursor != before.anchor || selected) &&
+      std::minmax(before.cursor, before.anchor) != std::minmax(after.cursor, after.anchor)) {
+    // Qt's line edit gives -1 for both ends when nothing is selected.
+    const auto [start, end] = std::minmax(after.cursor, after.anchor);
+    QAccessibleTextSelectionEvent event(&line, selected ? Int(start) : -1,
+                                        selected ? Int(end) : -1);
+    event.setCursorPosition(Int(after.cursor));
+    QAccessible::updateAccessibility(&event);
+  } else if (before.cursor != after.cursor && !selected) {
+    QAccessibleTextCursorEvent event(&line, Int(after.cursor));
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#include "line_keys.h"
+
+#include <QKeySequence>
+
+#include <iterator>
+
+namespace shell {
+namespace {
+
+struct Binding {
+  QKeySequence::StandardKey key;
+  LineKey action;
+};
+
+using enum LineCommand;
+
+constexpr Binding kBindings[] = {
+    {QKeySequence::Undo, {kUndo}},
+    {QKeySequence::Redo, {kRedo}},
+    {QKeySequence::Cut, {kCut}},
+    {QKeySequence::Copy, {kCopy}},
+    {QKeySequence::Paste, {kPaste}},
+    {QKeySequence::SelectAll, {kSelectAll}},
+    {QKeySequence::Backspace, {kDeleteBackward}},
+    {QKeySequence::Delete, {kDeleteForward}},
+    {QKeySequence::DeleteStartOfWord, {kDeleteWordBackward}},
+    {QKeySequence::DeleteEndOfWord, {kDeleteWordForward}},
+    {QKeySequence::DeleteEndOfLine, {kDeleteToEnd}},
+    {QKeySequence::DeleteCompleteLine, {kDeleteLine}},
+    {QKeySequence::MoveToPreviousChar, {kPreviousCharacter}},
+    {QKeySequence::MoveToNextChar, {kNextCharacter}},
+    {QKeySequence::SelectPreviousChar, {kPreviousCharacter, true}},
+    {QKeySequence::SelectNextChar, {kNextCharacter, true}},
+    {QKeySequence::MoveToPreviousWord, {kPreviousWord}},
+    {QKeySequence::MoveToNextWord, {kNextWord}},
+    {QKeySequence::SelectPreviousWord, {kPreviousWord, true}},
+    {QKeySequence::SelectNextWord, {kNextWord, true}},
+    {QKeySequence::MoveToStartOfLine, {kStart}},
+    {QKeySequence::MoveToEndOfLine, {kEnd}},
+    {QKeySequence::MoveToStartOfBlock, {kStart}},
+    {QKeySequence::MoveToEndOfBlock, {kEnd}},
+    {QKeySequence::MoveToStartOfDocument, {kStart}},
+    {QKeySequence::MoveToEndOfDocument, {kEnd}},
+    {QKeySequence::SelectStartOfLine, {kStart, true}},
+    {QKeySequence::SelectEndOfLine, {kEnd, true}},
+    {QKeySequence::SelectStartOfBlock, {kStart, true}},
+    {QKeySequence::SelectEndOfBlock, {kEnd, true}},
+    {QKeySequence::SelectStartOfDocument, {kStart, true}},
+    {QKeySequence::SelectEndOfDocument, {kEnd, true}},
+};
+
+}  // namespace
+
+LineKey LineKeyFor(const QKeyEvent& event) {
+  for (const Binding& binding : kBindings) {
+    if (event.matches(binding.key)) return binding.action;
+  }
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // Both redo keys, whichever of them the platform names.
+  if ((event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+      (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
+    return {kRedo};
+  }
+  if (event.key() == Qt::Key_Backspace && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    return {kDeleteBackward};
+  }
+  const QString text = event.text();
+  if (!text.isEmpty() && text.front().isPrint() &&
+      (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) == Qt::NoModifier) {
+    return {kType};
+  }
+  return {};
+}
+
+}  // namespace shell

@@ -1,0 +1,119 @@
+// How the line is drawn, and where its characters are.
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+#include "tedit.h"
+
+namespace shell {
+namespace {
+
+// As a line edit: the text starts 2 pixels inside the frame's contents.
+constexpr int kHorizontalMargin = 2;
+
+int Int(qsizetype value) { return static_cast<int>(value); }
+
+QStyleOptionFrame FrameOption(const TEdit& line) {
+  QStyleOptionFrame option;
+  option.initFrom(&line);
+  option.rect = line.contentsRect();
+  option.lineWidth = line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line);
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  return option;
+}
+
+}  // namespace
+
+// Painting
+
+ShownText TEdit::Shown() const { return {text_, caret_.cursor, preedit_, preedit_cursor_}; }
+
+QRect TEdit::ContentsRect() const {
+  const QStyleOptionFrame option = FrameOption(*this);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+}
+
+QRect TEdit::LineRect() const {
+  const QRect contents = ContentsRect();
+  const int height = fontMetrics().height();
+  return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+          contents.width() - 2 * kHorizontalMargin, height};
+}
+
+QRect TEdit::CursorRect(qsizetype position) const {
+  const QRect line = LineRect();
+  const int x = line.x() + view_.X(Shown(), position);
+  const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  return {x - width, line.y(), 3 * width, line.height()};
+}
+
+QRect TEdit::CharacterRect(int offset) const {
+  if (offset < 0 || offset >= text_.size()) return {};
+  const ShownText shown = Shown();
+  const qsizetype position = offset < caret_.cursor ? offset : offset + preedit_.size();
+  const int left = view_.X(shown, position);
+  const int right = view_.X(shown, position + 1);
+  const QRect line = LineRect();
+  if (left < 0 || right > line.width()) return {};
+  return {line.x() + left, line.y(), right - left, line.height()};
+}
+
+int TEdit::PositionAt(QPoint point) const {
+  const qsizetype shown = view_.PositionAt(Shown(), point.x() - LineRect().x());
+  return Int(shown <= caret_.cursor ? shown : std::max(caret_.cursor, shown - preedit_.size()));
+}
+
+void TEdit::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QStyleOptionFrame option = FrameOption(*this);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  painter.setClipRect(ContentsRect());
+
+  const ShownText shown = Shown();
+  const QTextLayout& layout = view_.Layout(shown);
+  const qsizetype first = view_.First();
+  QList<QTextLayout::FormatRange> formats;
+  if (hasFocus() && hasSelectedText() && preedit_.isEmpty()) {
+    const qsizetype start = std::max(Start(), first) - first;
+    const qsizetype end = std::min(End() - first, layout.text().size());
+    if (start < end) {
+      QTextCharFormat selected;
+      selected.setBackground(palette().brush(QPalette::Highlight));
+      selected.setForeground(palette().brush(QPalette::HighlightedText));
+      formats.append({Int(start), Int(end - start), selected});
+    }
+  }
+  for (QTextLayout::FormatRange format : preedit_formats_) {
+    format.start += Int(caret_.cursor - first);
+    formats.append(format);
+  }
+  painter.setPen(palette().color(QPalette::Text));
+  const QRect line = LineRect();
+  const QPointF origin(line.x() - view_.Shift(), line.y());
+  layout.draw(&painter, origin, formats);
+  if (hasFocus() && cursor_shown_ && !hasSelectedText() && shown.ShownCursor() >= first) {
+    layout.drawCursor(&painter, origin, Int(shown.ShownCursor() - first),
+                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+  }
+}
+
+void TEdit::resizeEvent(QResizeEvent*) {
+  view_.SetWidth(LineRect().width());
+  view_.Reveal(Shown());
+}
+
+void TEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    view_.SetFont(font());
+    view_.SetWidth(LineRect().width());
+    view_.Reveal(Shown());
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace shell

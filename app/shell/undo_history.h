@@ -1,0 +1,76 @@
+// A line's undo and redo steps within a fixed memory budget.
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+namespace shell {
+
+// Where the cursor and the other end of the selection are.
+struct Caret {
+  qsizetype cursor = 0;
+  qsizetype anchor = 0;
+
+  bool operator==(const Caret&) const = default;
+};
+
+// A change of a text: the `length` characters at `position` make way for
+// `text`, and the caret goes to `caret`. Undoing a change is such a step,
+// and so is redoing it; applying one gives the step that takes it back.
+struct TextStep {
+  qsizetype position = 0;
+  qsizetype length = 0;
+  QString text;
+  Caret caret;
+};
+
+// How a change was made: a run of typed characters, of Backspaces or of
+// Deletes is undone as one step; anything else is a step of its own.
+enum class ChangeKind { kTyping, kDeleteBackward, kDeleteForward, kOther };
+
+// Only the text that a step puts back is kept, so that pasting a long text
+// costs the history nothing and deleting it costs its size. When the steps
+// together hold more than the budget, the oldest go first; the latest change
+// can always be undone, whatever its size.
+class UndoHistory {
+ public:
+  explicit UndoHistory(qsizetype budget_bytes) : budget_bytes_(budget_bytes) {}
+
+  // A new change, given as the step that undoes it. The redo steps go.
+  void Record(TextStep undo, ChangeKind kind);
+  // The next change starts a step of its own (the caret moved in between).
+  void Separate() { separated_ = true; }
+  void Clear();
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  // The step to apply, taken off its list; the caller applies it and hands
+  // back the step that takes it back.
+  std::optional<TextStep> TakeUndo() { return Take(undo_); }
+  std::optional<TextStep> TakeRedo() { return Take(redo_); }
+  void PushRedo(TextStep step) { Push(redo_, std::move(step)); }
+  void PushUndo(TextStep step) { Push(undo_, std::move(step)); }
+
+  // The memory that the steps' texts hold.
+  qsizetype Bytes() const { return bytes_; }
+
+ private:
+  bool Merge(const TextStep& undo, ChangeKind kind);
+  std::optional<TextStep> Take(std::deque<TextStep>& steps);
+  void Push(std::deque<TextStep>& steps, TextStep step);
+  // Drops the oldest undo steps, then the redo steps furthest away, until
+  // the budget holds or only the latest of each is left.
+  void Trim();
+  void Drop(std::deque<TextStep>& steps);
+
+  qsizetype budget_bytes_;
+  qsizetype bytes_ = 0;
+  std::deque<TextStep> undo_;  // the latest at the back
+  std::deque<TextStep> redo_;  // the next to redo at the back
+  ChangeKind last_kind_ = ChangeKind::kOther;
+  bool separated_ = true;
+};
+
+}  // namespace shell

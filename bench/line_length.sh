@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The input line at any length, against a bare QLineEdit with no length limit
+# (duocalc_bare_line), in the same Xvfb run: each key is sent as an X key event
+# and timed to the repaint of the window (bench/key_to_paint.py).
+# At each length, with the operand "0...07/3" pasted into a fresh window:
+# the paste to the painted result; a typed "1" and a Backspace to the
+# painted result; Home, Right, Shift+End and End to the repaint of the line;
+# the CPU the idle window uses with the focus in the line; the resident memory
+# over the empty window's. Then the undo history: resident memory after 100
+# cycles of pasting and deleting 200,000 characters, over that after the first.
+# Needs the benchmarks built (duocalc_core_bench gives the evaluation its time).
+# Usage: bench/line_length.sh BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]
+set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/medians.sh"
+
+(($# >= 1)) || usage "BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]"
+build=$1
+rounds=${2:-5}
+idle_seconds=${3:-30}
+lengths=("${@:4}")
+((${#lengths[@]})) || lengths=(1000000 10000000)
+timer=(python3 "$(dirname "$0")/key_to_paint.py")
+programs=(duocalc "$build/app/duocalc" bare "$build/bench/duocalc_bare_line")
+undo_cycles=100
+
+start_xvfb
+export LC_ALL=C.UTF-8
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 10 window_manager_running || fail "openbox did not start: $(tail -1 "$work/openbox.log")"
+
+# Starts PROGRAM and sets "pid" and "window"; the window is active.
+start_program() {
+  "$1" >/dev/null 2>>"$work/stderr" &
+  pid=$!
+  pids+=("$pid")
+  window_shown() { window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [[ -n $window ]]; }
+  wait_until 20 window_shown || fail "$1 showed no window: $(tail -5 "$work/stderr")"
+  xdotool windowactivate --sync "$window"
+  sleep 1
+}
+
+resident_kb() { awk '/^VmRSS:/{print $2}' "/proc/$pid/status"; }
+# User and system CPU, in clock ticks (the name field has no blanks here).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+
+# The operand of LENGTH characters into the clipboard, served by xclip.
+copy_operand() {
+  { head -c $(($1 - 3)) /dev/zero | tr '\0' 0; printf '7/3'; } >"$work/operand"
+  xclip -selection clipboard -i "$work/operand" 2>/dev/null
+}
+
+# times PART KEY...: the milliseconds from each key to the repaint of PART,
+# the left (input) or right (output) half of the window, one a line.
+times() { "${timer[@]}" "$window" "$@"; }
+# every N FIRST: the median of every Nth line from line FIRST on.
+every() { awk -v n="$1" -v first="$2" 'NR >= first && (NR - first) % n == 0' | median; }
+# repeat KEY...: the keys, "rounds" times over.
+repeat() { local i; for ((i = 0; i < rounds; i++)); do printf '%s ' "$@"; done; }
+
+# The core's own evaluation of an operand of LENGTH characters, in
+# milliseconds, from its rate on the core benchmark's 10 MB operand.
+evaluation_ms() {
+  "$build/bench/duocalc_core_bench" --benchmark_filter='EvaluateHugeOperand/10485760$' \
+    2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | awk -v n="$1" '/^EvaluateHugeOperand/ {
+      rate = $NF; sub(/\/s$/, "", rate); unit = substr(rate, length(rate))
+      scale = unit == "G" ? 2 ^ 30 : unit == "M" ? 2 ^ 20 : unit == "k" ? 2 ^ 10 : 1
+      if (unit ~ /[GMk]/) rate = substr(rate, 1, length(rate) - 1)
+      printf "%.1f\n", n / (rate * scale) * 1000 }'
+}
+
+# One line of figures for NAME at LENGTH.
+measure_length() {
+  local name=$1 program=$2 length=$3 empty_kb paste typed home end right shift_end ticks
+  start_program "$program"
+  empty_kb=$(resident_kb)
+  copy_operand "$length"
+  paste=$(times right ctrl+v)
+  # Each key changes what is shown, so that each has a repaint to wait for.
+  # shellcheck disable=SC2046  # one word per key
+  {
+    typed=$(times right $(repeat 1 BackSpace) | every 1 1)
+    times left $(repeat Home End) >"$work/home_end"
+    home=$(every 2 1 <"$work/home_end")
+    end=$(every 2 2 <"$work/home_end")
+    right=$(times left Home $(repeat Right) | every 1 2)
+    shift_end=$(times left $(repeat Home shift+End) | every 2 2)
+  }
+  sleep 1
+  ticks=$(cpu_ticks)
+  sleep "$idle_seconds"
+  ticks=$(($(cpu_ticks) - ticks))
+  printf '%-8s %11d %9s %9s %7s %7s %9s %7s %8s %10d\n' "$name" "$length" "$paste" "$typed" \
+    "$home" "$right" "$shift_end" "$end" \
+    "$(awk -v t="$ticks" -v s="$idle_seconds" -v hz="$(getconf CLK_TCK)" 'BEGIN{printf "%.1f%%", 100 * t / hz / s}')" \
+    $((($(resident_kb) - empty_kb) / 1024))
+  stop "$pid" || true  # a program ended by the signal reports it
+}
+
+# Resident memory growth over the undo cycles, for NAME.
+measure_undo() {
+  local name=$1 program=$2 first_kb cycle
+  start_program "$program"
+  copy_operand 200000
+  "${timer[@]}" --at-once "$window" left ctrl+v ctrl+a BackSpace >/dev/null
+  sleep 1
+  first_kb=$(resident_kb)
+  for ((cycle = 1; cycle < undo_cycles; cycle++)); do
+    "${timer[@]}" --at-once "$window" left ctrl+v ctrl+a BackSpace >/dev/null
+  done
+  sleep 2
+  printf '%-8s resident after cycle 1: %d MB, after %d: %d MB (%+d MB)\n' "$name" \
+    $((first_kb / 1024)) "$undo_cycles" $(($(resident_kb) / 1024)) \
+    $((($(resident_kb) - first_kb) / 1024))
+  stop "$pid" || true  # a program ended by the signal reports it
+}
+
+echo "milliseconds, medians of $rounds; idle CPU over $idle_seconds s; resident MB over the empty window"
+printf '%-8s %11s %9s %9s %7s %7s %9s %7s %8s %10s\n' program characters paste "key" Home Right \
+  Shift+End End "idle CPU" "+resident"
+for length in "${lengths[@]}"; do
+  echo "the core's own evaluation of the operand: $(evaluation_ms "$length") ms" >"$work/evaluation"
+  for ((i = 0; i < ${#programs[@]}; i += 2)); do
+    measure_length "${programs[i]}" "${programs[i + 1]}" "$length"
+  done
+  cat "$work/evaluation"
+done
+for ((i = 0; i < ${#programs[@]}; i += 2)); do measure_undo "${programs[i]}" "${programs[i + 1]}"; done
