@@ -11,8 +11,7 @@
 # Needs the benchmarks built (duocalc_core_bench gives the evaluation its time).
 # Usage: bench/line_length.sh BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
-source "$(dirname "$0")/medians.sh"
+source "$(dirname "$0")/lib.sh"
 
 (($# >= 1)) || usage "BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]"
 build=$1
@@ -26,16 +25,14 @@ undo_cycles=100
 
 start_xvfb
 export LC_ALL=C.UTF-8
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+in_background openbox >"$work/openbox.log" 2>&1
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until 10 window_manager_running || fail "openbox did not start: $(tail -1 "$work/openbox.log")"
 
 # Starts PROGRAM and sets "pid" and "window"; the window is active.
 start_program() {
-  "$1" >/dev/null 2>>"$work/stderr" &
+  in_background "$1" >/dev/null 2>>"$work/stderr"
   pid=$!
-  pids+=("$pid")
   window_shown() { window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [[ -n $window ]]; }
   wait_until 20 window_shown || fail "$1 showed no window: $(tail -5 "$work/stderr")"
   xdotool windowactivate --sync "$window"
