@@ -64,13 +64,13 @@ constexpr Unpacked Normalised(Unpacked x) {
 inline Extended PackNormal(Unpacked x) {
   CheckExponent(x.exponent, "PackNormal: an exponent beyond the limit");
   const int field = x.exponent + (kSignificandBits - 1) + kExponentBias;
-  const Extended packed{
-      static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | (field & kExponentField)),
-      x.significand};
-  if (ExponentField(packed) != field || !IsNormal(packed)) {
-    ThrowInvalidArgument("PackNormal: not a normal number");
+  // Only a field within its 15 bits can be packed at all.
+  if (field >= 0 && field <= kExponentField) {
+    const Extended packed{static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field),
+                          x.significand};
+    if (IsNormal(packed)) return packed;
   }
-  return packed;
+  ThrowInvalidArgument("PackNormal: not a normal number");
 }
 
 // value >> shift, with a 1 in the lowest bit when any bit set was shifted out.
