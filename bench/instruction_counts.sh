@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Instructions that the core takes for one operation on the everyday inputs,
-# counted by callgrind: steadier than times on a shared machine. The core has
-# no floating-point code, so valgrind's 64-bit handling of x87 arithmetic does
-# not come into it. Two loop lengths are counted and the difference divided by
-# the operations between them, so that start-up and setup cancel out.
+# counted by callgrind: steadier than times on a shared machine (valgrind does
+# x87 arithmetic in 64 bits, but the core has no floating-point code). Two loop
+# lengths are counted, so that start-up and setup cancel out.
 # Usage: bench/instruction_counts.sh BUILD-DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"

@@ -1,5 +1,4 @@
-# Sourced by the benchmark scripts: scripts/lib.sh's helpers, and the rounds
-# of measurements with their medians.
+# Sourced by the benchmarks: scripts/lib.sh's helpers, rounds and their medians.
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
 # alternate ROUNDS MEASURE NAME NAME: ROUNDS rounds of "MEASURE NAME" for both

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process speed of duocalc-eval against a plain C program doing the same
-# work (line_eval_baseline.c) on the same generated everyday lines, both
-# reading a file and writing a file, in alternating rounds; the medians of the
-# elapsed and of the CPU time (user + system) are compared. Every run must
-# answer every line, and both programs' results must agree.
+# work (line_eval_baseline.c) on the same generated everyday lines, file to
+# file, in alternating rounds, by the medians of elapsed and CPU time. Every
+# run must answer every line, and both programs' results must agree.
 # Usage: bench/line_eval.sh BUILD-DIR [ROUNDS] [LINES]
 set -euo pipefail
 export LC_ALL=C  # the baseline reads "12.5" with the locale's decimal point

@@ -2,17 +2,15 @@
 # The core benchmark's ratios with the process's stack at eight places. The
 # kernel starts the stack at a random place, and the environment's size moves
 # it further; on some machines a row's time depends on that place by more than
-# the differences being measured, so one run of the benchmark draws one of
-# several figures. Here address randomisation is off and the environment is
-# padded by 0 to 3.5 KB in steps of 512 bytes: each run has a place of its
-# own, the same in every call, and the spread shows what one run can give.
+# the differences being measured. Here address randomisation is off and the
+# environment padded, so that each run has a place of its own, the same in
+# every call, and the spread shows what one run of the benchmark can give.
 # Usage: bench/stack_places.sh BUILD-DIR [FILTER]   (FILTER: EvaluateWith)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-build=$1
+benchmark=$1/bench/duocalc_core_bench
 filter=${2:-EvaluateWith}
-benchmark=$build/bench/duocalc_core_bench
 command -v setarch >/dev/null || fail "needs setarch (util-linux)"
 
 for pad in $(seq 0 512 3584); do

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Start-up cost of duocalc against a bare Qt window with two line edits, under
-# Xvfb: the time from exec to the window being viewable, and the resident
-# memory one second later, paired round by round.
+# Start-up of duocalc against a bare Qt window with two line edits, under Xvfb,
+# round by round: time from exec to a viewable window, resident memory 1 s later.
 # Usage: bench/startup.sh BUILD-DIR [ROUNDS]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-build=$1
+declare -A programs=([duocalc]="$1/app/duocalc" [bare]="$1/bench/duocalc_bare_window")
 rounds=${2:-15}
-declare -A programs=([duocalc]="$build/app/duocalc" [bare]="$build/bench/duocalc_bare_window")
 start_xvfb
 
 now_ms() { date +%s%3N; }

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# The page's figures, each beside its baseline in the same run: its size,
-# plain and gzipped, against the goals; evaluation under node
-# (bench/web_eval.js) against the native core's loop, timed at two lengths so
-# that start-up cancels out, and the JavaScript engine's own arithmetic;
-# loading and a 10 MB paste in headless Chromium against a bare page
-# (bench/web_load.py). BUILD-DIR is a build with the benchmarks and the page,
-# as scripts/test makes build-test.
-# Usage: bench/web.sh BUILD-DIR [LOADS]
+# The page's figures, each beside its baseline in the same run: its size
+# against the goals; evaluation under node (bench/web_eval.js) against the
+# native core's loop and the JavaScript engine's own arithmetic; loading and a
+# 10 MB paste in headless Chromium against a bare page (bench/web_load.py).
+# Usage: bench/web.sh BUILD-DIR [LOADS]   (a build with the benchmarks and the page)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -26,17 +23,15 @@ awk -v b="$bytes" -v g="$gzipped" 'BEGIN {
   printf "page: %d bytes (%.1f KB, goal <= 150 KB), gzipped %d bytes (%.1f KB, goal <= 60 KB)\n",
     b, b / 1024, g, g / 1024 }'
 
-# Nanoseconds a native evaluation: the loop at two lengths, the faster of
-# two runs of each.
+# Nanoseconds a native evaluation: the loop at two lengths, so that start-up
+# cancels out, the faster of two runs of each.
 loop_ns() {
-  local best= start elapsed
+  local start
   for _ in 1 2; do
     start=$(date +%s%N)
     "$loop" evaluate "$1" >/dev/null
-    elapsed=$(($(date +%s%N) - start))
-    if [[ -z $best ]] || ((elapsed < best)); then best=$elapsed; fi
-  done
-  echo "$best"
+    echo $(($(date +%s%N) - start))
+  done | sort -n | head -1
 }
 expressions=$("$loop" evaluate 1 | cut -d' ' -f1)
 native_ns() {
@@ -45,18 +40,15 @@ native_ns() {
 }
 
 # Native and node in alternation, so that a busy moment hits both; each
-# side counts by its fastest round.
-declare -A best
+# figure counts by its fastest round.
 for _ in 1 2 3 4 5; do
-  while read -r name ns; do
-    if [[ -z ${best[$name]:-} ]] || awk -v a="$ns" -v b="${best[$name]}" 'BEGIN { exit !(a < b) }'; then
-      best[$name]=$ns
-    fi
-  done < <(native_ns; node "$here/web_eval.js" "$module" 100000)
-done
+  native_ns
+  node "$here/web_eval.js" "$module" 100000
+done >"$work/rounds"
+fastest() { awk -v name="$1" '$1 == name { print $2 }' "$work/rounds" | sort -g | head -1; }
 echo "evaluating the everyday expressions, ns an evaluation (fastest of 5 alternating rounds):"
-awk -v native="${best[native]}" -v page="${best[wasm-page]}" -v bytes="${best[wasm-bytes]}" \
-  -v js="${best[js-number]}" 'BEGIN {
+awk -v native="$(fastest native)" -v page="$(fastest wasm-page)" -v bytes="$(fastest wasm-bytes)" \
+  -v js="$(fastest js-number)" 'BEGIN {
   printf "  native core          %7.1f\n", native
   printf "  wasm, bytes given    %7.1f  wasm / native %.2f (goal <= 2)\n", bytes, bytes / native
   printf "  wasm, as the page    %7.1f  wasm / native %.2f (text written in, result read back)\n", page, page / native

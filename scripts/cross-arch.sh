@@ -1,13 +1,11 @@
-# Sourced by the scripts of the cross build (test-cross, cross-libs,
-# install-deps): the CPUs that scripts/test-cross takes, and what each needs.
-#   name     what scripts/test-cross takes: Debian's name for the CPU, or GNU's
-#            for aarch64
+# Sourced by the cross build's scripts: the CPUs test-cross takes, and their needs.
+#   name     what scripts/test-cross takes: Debian's name, GNU's for aarch64
 #   triplet  GNU's name for the target: the cross compiler is g++-TRIPLET,
 #            and qemu finds the target's C library under /usr/TRIPLET
-#   libdir   Debian's multiarch name, under which the libraries and their
-#            headers sit (/usr/lib/LIBDIR): the triplet but for i386
-#   debian   Debian's architecture whose GoogleTest, GMP and MPFR
-#            scripts/cross-libs unpacks; "-" for riscv64, which Debian 12 lacks
+#   libdir   Debian's multiarch folder of the libraries and their headers,
+#            /usr/lib/LIBDIR: the triplet but for i386
+#   debian   the architecture whose GoogleTest, GMP and MPFR scripts/cross-libs
+#            unpacks; "-" for riscv64, which Debian 12 lacks
 #   qemu     the emulator: qemu-QEMU, from qemu-user
 #   order    byte order; a big-endian CPU needs locales compiled for it
 cross_arch_table="\
@@ -27,13 +25,11 @@ cross_arch_names() { awk '{ print $1 }' <<<"$cross_arch_table"; }
 # the settings of cmake/cross-linux-gnu.cmake but the libraries' folder
 # (DUOCALC_CROSS_LIBS), for the CPU NAME; fails for a name not in the table.
 cross_arch_load() {
-  local triplet libdir debian qemu order _
-  read -r _ triplet libdir debian qemu order < <(awk -v name="${1:-}" '$1 == name' <<<"$cross_arch_table") ||
-    return 1
-  cross_triplet=$triplet
-  cross_libdir=$libdir
+  local debian qemu order _
+  read -r _ cross_triplet cross_libdir debian qemu order \
+    < <(awk -v name="${1:-}" '$1 == name' <<<"$cross_arch_table") || return 1
   cross_debian_arch=${debian#-}
-  cross_cmake_options=(-DDUOCALC_CROSS_TRIPLET="$triplet" -DDUOCALC_CROSS_LIBDIR="$libdir"
-    -DDUOCALC_CROSS_QEMU="qemu-$qemu")
+  cross_cmake_options=(-DDUOCALC_CROSS_TRIPLET="$cross_triplet"
+    -DDUOCALC_CROSS_LIBDIR="$cross_libdir" -DDUOCALC_CROSS_QEMU="qemu-$qemu")
   if [[ $order == big ]]; then cross_big_endian=true; else cross_big_endian=false; fi
 }

@@ -1,14 +1,9 @@
-# Sourced by the scripts that test in a fresh minimal Debian root, as root:
-# a script that is not runs again through sudo.
-# make_debian_root RELEASE PLACE installs debootstrap if need be and makes with
-# it a root of RELEASE (bookworm, trixie) in "$root", from DUOCALC_DEBIAN_MIRROR
-# (Debian's own archive by default), with /proc, /sys, /dev, /dev/pts, /dev/shm
-# and a /tmp of its own mounted; PLACE is "memory" (a tmpfs) or "disk" (under
-# /var/tmp, for roots too big for memory); "root_started" is when it began, in
-# SECONDS. On every exit the root goes, with what runs and is mounted in it.
-# in_root COMMAND... runs COMMAND in the root with a clean environment, as a
-# fresh system has it; "${root_command[@]}" does the same where the caller
-# needs the process id.
+# Sourced by the scripts that test in a fresh minimal Debian root, as root
+# (through sudo if need be). make_debian_root RELEASE memory|disk makes one in
+# "$root" from DUOCALC_DEBIAN_MIRROR (Debian's archive by default), "disk" for
+# roots too big for memory; "root_started" is its start in SECONDS. On every
+# exit the root goes, with what runs and is mounted in it. in_root COMMAND...
+# runs COMMAND there as on a fresh system; "${root_command[@]}" too, giving "$!".
 if [[ $(id -u) -ne 0 ]]; then exec sudo "$0" "$@"; fi
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -43,7 +38,6 @@ clean_ups+=(remove_debian_root)
 root_command=()
 in_root() { "${root_command[@]}" "$@"; }
 
-# The code name of the machine's own Debian release: bookworm, trixie.
 machine_release() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
 
 make_debian_root() {
@@ -62,10 +56,9 @@ make_debian_root() {
     *) fail "make_debian_root: no place '$place'" ;;
   esac
   root_command=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
-  # The root's packages stay in a cache on the machine for the next root of
-  # the same release, which then fetches nothing again: the machine's own
-  # cache for its own release (so a root made in a root, by
-  # scripts/test-in-root, shares the outer root's), one beside it for another.
+  # A cache on the machine spares the next root of the release fetching again:
+  # for the machine's own release its apt cache, so that a root made in a root
+  # (scripts/test-in-root) shares the outer root's.
   local cache=/var/cache/duocalc-roots/$release
   [[ $release == "$(machine_release)" ]] && cache=/var/cache/apt/archives
   mkdir -p "$cache"
@@ -75,8 +68,7 @@ make_debian_root() {
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   # The host's devices, but what is mounted under them here stays here.
-  mount --bind /dev "$root/dev"
-  mount --make-private "$root/dev"
+  mount --bind --make-private /dev "$root/dev"
   mount --bind /dev/pts "$root/dev/pts"
   mount -t tmpfs -o mode=1777 duocalc-shm "$root/dev/shm"
   mount -t tmpfs -o mode=1777 duocalc-tmp "$root/tmp"

@@ -1,16 +1,13 @@
-# Sourced by duocalc's scripts, shell tests and benchmarks: the helpers they
-# share, and the clean-up on exit. It leaves the caller's shell options alone.
-# On every exit the processes in "pids" (those that in_background started)
-# are stopped, the last started first (a client before its server), then the
-# functions named in "clean_ups" run and the scratch folder "$work" goes.
+# Sourced by duocalc's scripts, tests and benchmarks; leaves their shell options
+# alone. On every exit it stops what in_background started, the last first (a
+# client before its server), runs the functions in "clean_ups", removes "$work".
 pids=()
 clean_ups=()
 work=$(mktemp -d)
 failures=0
 
-# fail MESSAGE ends the script with status 1. fail_later MESSAGE reports a
-# failed check and lets the script go on to its others; pass MESSAGE then
-# ends it with 1 instead of saying PASS.
+# fail MESSAGE ends the script with status 1; fail_later MESSAGE reports a
+# failed check and goes on, and pass MESSAGE then ends with 1, not PASS.
 fail() {
   fail_later "$@"
   exit 1
@@ -67,9 +64,8 @@ stop() {
   await "$1"
 }
 
-# quietly COMMAND...: runs COMMAND with its output in a log, whose end is
-# shown only when COMMAND fails, and then fails the script. In the
-# background, so that the clean-up stops it if the script ends first.
+# quietly COMMAND...: runs COMMAND, in the background so that the clean-up
+# stops it, and shows the end of its output only when it fails the script.
 quietly() {
   in_background "$@" >"$work/quietly.log" 2>&1
   if ! await "$!"; then
@@ -78,9 +74,8 @@ quietly() {
   fi
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. No reset: between two
-# clients the server would otherwise restart and turn the next one away. It
-# writes its display number once it accepts clients.
+# Starts Xvfb on a free display, exporting DISPLAY once it accepts clients. No
+# reset: between two clients it would restart and turn the next one away.
 start_xvfb() {
   in_background Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/xvfb.log"
@@ -95,13 +90,10 @@ start_xvfb() {
 xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$1" 2>/dev/null; }
 
 clean_up() {
-  local status=$? i step
+  local status=$? step
   # A further signal must not cut the clean-up short.
   trap '' HUP INT TERM
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  while ((${#pids[@]} > 0)); do stop "${pids[-1]}" || true; done
   for step in "${clean_ups[@]}"; do "$step" || status=1; done
   rm -rf "$work"
   exit "$status"

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# The real duocalc driven the way a screen reader drives it, over the AT-SPI
-# bus of its own D-Bus session, on X11 (Xvfb) or on Wayland (weston's headless
-# backend, which has no input devices): atspi_client.py checks the tree, the
-# lines' attribute runs, results and their announcements, made the way the
-# third argument names, the error box and its dismissal. Then SIGTERM must end
-# duocalc with exit code 0, and it must have printed nothing on standard error.
+# The real duocalc driven as a screen reader drives it (atspi_client.py), over
+# the AT-SPI bus of its own D-Bus session, on Xvfb or on weston's headless
+# backend (which has no input devices). Then SIGTERM must end duocalc with
+# exit code 0, and it must have printed nothing on standard error.
 # Usage: accessibility.sh x11|wayland PATH-TO-DUOCALC announcement|notification
 set -euo pipefail
 

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # The real duocalc in a real X server with a window manager, started with no
-# locale variables at all, as on a fresh system: find the window by its title,
-# check its size and place, type, copy the result through the clipboard, and
-# close it with Alt+F4. Every wait is for a condition and bounded, and every
-# failure says what went wrong.
+# locale variables at all, as on a fresh system, and used as a user would:
+# every wait is for a condition and bounded, every failure says what went wrong.
 # Usage: end_to_end.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -22,8 +20,7 @@ wait_until 10 window_manager_running ||
 in_background "${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log"
 app=$!
 
-# Sets "$1" to the first visible window titled exactly "$2"; fails when duocalc
-# has ended.
+# Sets "$1" to a visible window titled exactly "$2"; fails once duocalc has ended.
 find_window() {
   kill -0 "$app" 2>/dev/null || fail "duocalc ended early: $(tail -1 "$work/duocalc.log")"
   printf -v "$1" %s "$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -1)"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# duocalc --help and --version answer on standard output and exit with 0
-# where no display is, wherever among the arguments they stand; a failed write
-# is reported with 1. With no argument or any other it starts the window, so
-# without a display it says in one line that it cannot start, and exits with 1.
+# duocalc --help and --version answer without a display, wherever among the
+# arguments they stand, and a failed write ends with 1; anything else starts
+# the window, which without a display says in one line that it cannot start.
 # Usage: help_and_version.sh PATH-TO-DUOCALC VERSION
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -14,9 +13,8 @@ version=$2
 check() {
   local status=$1 out_pattern=$2 err_pattern=$3 code out err
   shift 3
-  "${fresh_environment[@]}" QT_QPA_PLATFORM=xcb "$duocalc" "$@" >"$work/out" 2>"$work/err"
+  out=$("${fresh_environment[@]}" QT_QPA_PLATFORM=xcb "$duocalc" "$@" 2>"$work/err")
   code=$?
-  out=$(<"$work/out")
   err=$(<"$work/err")
   [[ $code == "$status" ]] || fail_later "duocalc $*: exit code $code, expected $status"
   [[ $out == $out_pattern ]] || fail_later "duocalc $*: standard output '$out'"

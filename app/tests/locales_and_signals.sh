@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # duocalc starts under hostile locales (none at all, a comma separator, a
-# separator of several bytes, an unknown locale, C), prints nothing on
-# standard error there, and ends with exit code 0 on SIGTERM and SIGINT, the
-# requests that stand for a log-off.
+# separator of several bytes, an unknown locale, C) without a word on standard
+# error, and ends with exit code 0 on SIGTERM and SIGINT, which stand for a log-off.
 # Usage: locales_and_signals.sh PATH-TO-DUOCALC
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -10,9 +9,8 @@ source "$(dirname "$0")/lib.sh"
 duocalc=$1
 
 # Whether duocalc catches both SIGINT and SIGTERM (bits 1 and 14 of its
-# caught-signal mask): from then on either signal ends it through its event
-# loop, however far its start-up has come. The mask counts only once the
-# process runs duocalc: until it execs, the forked copy of this shell shows
+# caught-signal mask), so that either ends it through its event loop. Only once
+# the process runs duocalc: until it execs, the forked copy of this shell shows
 # the shell's own mask, which catches both too.
 catches_both() {
   local caught

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # The window's title in both of its properties, whatever the locale: WM_NAME
-# as Latin-1, which holds every letter of it, and _NET_WM_NAME as UTF-8. Under
-# no locale variables at all (a fresh system), POSIX, a UTF-8 locale and one
-# that does not exist. The bytes are compared, so this script's own locale
-# does not matter.
+# as Latin-1, which holds every letter of it, and _NET_WM_NAME as UTF-8. The
+# bytes are compared, so this script's own locale does not matter.
 # Usage: window_title.sh PATH-TO-DUOCALC
 set -Eeuo pipefail
 source "$(dirname "$0")/lib.sh"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The wasm build answers as the native evaluator does, byte for byte: the
-# same generated lines (generate_lines.js) go to duocalc-eval's standard-input
-# modes and to their counterpart over the module (duocalc_eval_wasm.js), with
-# "." and "," as the separator, and the replies must be identical.
+# The wasm build answers as the native evaluator does, byte for byte: the same
+# generated lines (generate_lines.js) go to duocalc-eval's standard-input modes
+# and to their counterpart over the module (duocalc_eval_wasm.js).
 # Usage: differential_test.sh DUOCALC-EVAL MODULE.js
 set -euo pipefail
 
@@ -11,7 +10,6 @@ module=$2
 here=$(dirname "$0")
 source "$here/../../scripts/lib.sh"
 
-# Lines for each mode, at each separator.
 declare -A line_counts=([evaluate]=30000 [parse]=15000 [format]=10000)
 total=0
 for separator in . ,; do
