@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# The input line at any length, against a bare QLineEdit with no length limit
-# (duocalc_bare_line), in the same Xvfb run: each key is sent as an X key event
-# and timed to the repaint of the window (bench/key_to_paint.py).
-# At each length, with the operand "0...07/3" pasted into a fresh window:
-# the paste to the painted result; a typed "1" and a Backspace to the
-# painted result; Home, Right, Shift+End and End to the repaint of the line;
-# the CPU the idle window uses with the focus in the line; the resident memory
-# over the empty window's. Then the undo history: resident memory after 100
-# cycles of pasting and deleting 200,000 characters, over that after the first.
-# Needs the benchmarks built (duocalc_core_bench gives the evaluation its time).
+# The input line at any length, beside a bare QLineEdit with no length limit
+# (duocalc_bare_line) in the same Xvfb run, each X key event timed to the
+# repaint it causes (bench/key_to_paint.py). At each length, in a fresh window
+# with the operand "0...07/3" pasted: the paste, a typed "1" and a Backspace to
+# the painted result; Home, Right, Shift+End and End to the repainted line; the
+# idle window's CPU with the focus in the line; the resident memory over the
+# empty window's. Last, the memory that 100 cycles of pasting and deleting
+# 200,000 characters add after the first. Needs the benchmarks built.
 # Usage: bench/line_length.sh BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -20,14 +18,12 @@ idle_seconds=${3:-30}
 lengths=("${@:4}")
 ((${#lengths[@]})) || lengths=(1000000 10000000)
 timer=(python3 "$(dirname "$0")/key_to_paint.py")
-programs=(duocalc "$build/app/duocalc" bare "$build/bench/duocalc_bare_line")
+declare -A programs=([duocalc]="$build/app/duocalc" [bare]="$build/bench/duocalc_bare_line")
 undo_cycles=100
 
 start_xvfb
 export LC_ALL=C.UTF-8
-in_background openbox >"$work/openbox.log" 2>&1
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 window_manager_running || fail "openbox did not start: $(tail -1 "$work/openbox.log")"
+start_openbox
 
 # Starts PROGRAM and sets "pid" and "window"; the window is active.
 start_program() {
@@ -61,17 +57,14 @@ repeat() { local i; for ((i = 0; i < rounds; i++)); do printf '%s ' "$@"; done; 
 # milliseconds, from its rate on the core benchmark's 10 MB operand.
 evaluation_ms() {
   "$build/bench/duocalc_core_bench" --benchmark_filter='EvaluateHugeOperand/10485760$' \
-    2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | awk -v n="$1" '/^EvaluateHugeOperand/ {
-      rate = $NF; sub(/\/s$/, "", rate); unit = substr(rate, length(rate))
-      scale = unit == "G" ? 2 ^ 30 : unit == "M" ? 2 ^ 20 : unit == "k" ? 2 ^ 10 : 1
-      if (unit ~ /[GMk]/) rate = substr(rate, 1, length(rate) - 1)
-      printf "%.1f\n", n / (rate * scale) * 1000 }'
+    --benchmark_out=/dev/stdout --benchmark_out_format=csv 2>/dev/null |
+    awk -F, -v n="$1" '/^"EvaluateHugeOperand/ { printf "%.1f\n", n / $6 * 1000 }'
 }
 
 # One line of figures for NAME at LENGTH.
 measure_length() {
-  local name=$1 program=$2 length=$3 empty_kb paste typed home end right shift_end ticks
-  start_program "$program"
+  local name=$1 length=$2 empty_kb paste typed home end right shift_end ticks
+  start_program "${programs[$name]}"
   empty_kb=$(resident_kb)
   copy_operand "$length"
   paste=$(times right ctrl+v)
@@ -98,14 +91,12 @@ measure_length() {
 
 # Resident memory growth over the undo cycles, for NAME.
 measure_undo() {
-  local name=$1 program=$2 first_kb cycle
-  start_program "$program"
+  local name=$1 first_kb cycle
+  start_program "${programs[$name]}"
   copy_operand 200000
-  "${timer[@]}" --at-once "$window" left ctrl+v ctrl+a BackSpace >/dev/null
-  sleep 1
-  first_kb=$(resident_kb)
-  for ((cycle = 1; cycle < undo_cycles; cycle++)); do
+  for ((cycle = 1; cycle <= undo_cycles; cycle++)); do
     "${timer[@]}" --at-once "$window" left ctrl+v ctrl+a BackSpace >/dev/null
+    if ((cycle == 1)); then sleep 1 && first_kb=$(resident_kb); fi
   done
   sleep 2
   printf '%-8s resident after cycle 1: %d MB, after %d: %d MB (%+d MB)\n' "$name" \
@@ -119,9 +110,7 @@ printf '%-8s %11s %9s %9s %7s %7s %9s %7s %8s %10s\n' program characters paste "
   Shift+End End "idle CPU" "+resident"
 for length in "${lengths[@]}"; do
   echo "the core's own evaluation of the operand: $(evaluation_ms "$length") ms" >"$work/evaluation"
-  for ((i = 0; i < ${#programs[@]}; i += 2)); do
-    measure_length "${programs[i]}" "${programs[i + 1]}" "$length"
-  done
+  for name in duocalc bare; do measure_length "$name" "$length"; done
   cat "$work/evaluation"
 done
-for ((i = 0; i < ${#programs[@]}; i += 2)); do measure_undo "${programs[i]}" "${programs[i + 1]}"; done
+for name in duocalc bare; do measure_undo "$name"; done

@@ -89,6 +89,14 @@ start_xvfb() {
 }
 xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$1" 2>/dev/null; }
 
+# Starts openbox on the display and waits until it manages the screen.
+start_openbox() {
+  in_background openbox >"$work/openbox.log" 2>&1
+  wait_until 10 openbox_managing ||
+    fail "openbox did not take the screen within 10 s: $(tail -1 "$work/openbox.log")"
+}
+openbox_managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 clean_up() {
   local status=$? step
   # A further signal must not cut the clean-up short.

@@ -12,10 +12,7 @@ start_xvfb
 # The tools here match the title in UTF-8, whatever the caller's locale.
 export LC_ALL=C.UTF-8
 
-in_background openbox >"$work/openbox.log" 2>&1
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 window_manager_running ||
-  fail "openbox did not take the screen within 10 s: $(tail -1 "$work/openbox.log")"
+start_openbox
 
 in_background "${fresh_environment[@]}" DISPLAY="$DISPLAY" "$duocalc" 2>"$work/duocalc.log"
 app=$!
