@@ -7,6 +7,7 @@ the folder, from a fresh browser profile.
 
 Usage: installable_test.py SERVED-FOLDER [unittest arguments]
 """
+import base64
 import functools
 import http.server
 import json
@@ -28,6 +29,7 @@ from chromium import start_chromium
 
 SERVED = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(__file__).resolve().parent.parent
+ICON = WEB.parent / "app" / "resources" / "org.duocalc.duocalc.svg"
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -90,7 +92,8 @@ class InstallableTest(unittest.TestCase):
         line = self.driver.find_element(By.ID, "edit1")
         line.clear()
         line.send_keys("12.5*4")
-        self.wait_for(lambda: self.driver.find_element(By.ID, "edit2").get_property("value") == "50")
+        output = self.driver.find_element(By.ID, "edit2")
+        self.wait_for(lambda: output.get_property("value") == "50")
 
     def worker_ready(self):
         """The worker installed, with its cache filled, and in control."""
@@ -123,9 +126,11 @@ class InstallableTest(unittest.TestCase):
             self.assertEqual(icon["type"], "image/png")
             width, height = png_size(self.folder / icon["src"])
             self.assertEqual(f"{width}x{height}", sizes)
-        # The tab's icon is the vector icon, written into the page.
+        # The tab's icon is the project's vector icon, written into the page.
         icon = self.script("return document.querySelector('link[rel=icon]').href")
-        self.assertTrue(icon.startswith("data:image/svg+xml;base64,"), icon[:40])
+        kind, _, data = icon.partition(",")
+        self.assertEqual(kind, "data:image/svg+xml;base64")
+        self.assertEqual(base64.b64decode(data), ICON.read_bytes())
 
     def test_the_worker_keeps_the_page_for_use_with_no_server(self):
         self.worker_ready()
