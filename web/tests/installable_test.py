@@ -149,7 +149,7 @@ class InstallableTest(unittest.TestCase):
         page.write_text(page.read_text().replace("</main>", '<p id="new-build"></p></main>', 1))
         files = [self.folder / name for name in
                  ["index.html", "duocalc.webmanifest", "duocalc-192.png", "duocalc-512.png"]]
-        subprocess.run([shutil.which("node"), WEB / "write_worker.js",
+        subprocess.run(["node", WEB / "write_worker.js",
                         WEB / "installable" / "service_worker.js",
                         self.folder / "service_worker.js", *files], check=True)
         new = cache_name(self.folder)

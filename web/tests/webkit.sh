@@ -7,5 +7,6 @@ source "$(dirname "$0")/../../scripts/lib.sh"
 (($# == 1)) || usage PAGE.html
 
 start_xvfb
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC LANG=C.UTF-8 \
-  /usr/bin/python3 "$(dirname "$0")/webkit_test.py" "$1"
+unset LANGUAGE "${!LC_@}"
+export LANG=C.UTF-8
+/usr/bin/python3 "$(dirname "$0")/webkit_test.py" "$1"
