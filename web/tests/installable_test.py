@@ -21,11 +21,9 @@ import tempfile
 import threading
 import unittest
 
-from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
 
-from chromium import start_chromium
+from browser import DriverTestCase, start_chromium
 
 SERVED = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(__file__).resolve().parent.parent
@@ -52,7 +50,7 @@ def cache_name(folder):
     return re.search(r'const cacheName = "([^"]+)"', (folder / "service_worker.js").read_text())[1]
 
 
-class InstallableTest(unittest.TestCase):
+class InstallableTest(DriverTestCase):
     def setUp(self):
         work = pathlib.Path(tempfile.mkdtemp(prefix="duocalc-served-"))
         self.addCleanup(shutil.rmtree, work, ignore_errors=True)
@@ -77,15 +75,6 @@ class InstallableTest(unittest.TestCase):
             self.server.shutdown()
             self.server.server_close()
             self.server = None
-
-    def script(self, code, *arguments):
-        return self.driver.execute_script(code, *arguments)
-
-    def wait_for(self, condition, seconds=20):
-        try:
-            WebDriverWait(self.driver, seconds).until(lambda _: condition())
-        except TimeoutException:
-            self.fail(f"not within {seconds} s: {condition.__doc__ or condition}")
 
     def assert_answers(self):
         """The module started: typing gives a result."""

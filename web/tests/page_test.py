@@ -15,19 +15,17 @@ import sys
 import tempfile
 import unittest
 
-from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
-from chromium import start_chromium
+from browser import DriverTestCase, start_chromium
 
 PAGE = pathlib.Path(sys.argv[1]).resolve()
 EVALUATOR = sys.argv[2]
 
 TITLE = "4 alapm\u00fbveletes sz\u00e1mol\u00f3g\u00e9p, amely k\u00e9t sz\u00e1mot tud kezelni egy be\u00edr\u00f3mez\u00f5ben"
 
-class PageTestCase(unittest.TestCase):
+class PageTestCase(DriverTestCase):
     """One browser for the class, in the class's language; the page loaded
     afresh for each test."""
 
@@ -56,15 +54,6 @@ class PageTestCase(unittest.TestCase):
 
     def tearDown(self):
         self.assert_quiet()
-
-    def script(self, code, *arguments):
-        return self.driver.execute_script(code, *arguments)
-
-    def wait_for(self, condition, seconds=20):
-        try:
-            WebDriverWait(self.driver, seconds).until(lambda _: condition())
-        except TimeoutException:
-            self.fail(f"not within {seconds} s: {condition.__doc__ or condition}")
 
     def active_id(self):
         return self.script("return document.activeElement.id")

@@ -11,16 +11,16 @@ import sys
 import unittest
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
 from selenium.webdriver.webkitgtk.options import Options
 from selenium.webdriver.webkitgtk.service import Service
+
+from browser import DriverTestCase
 
 PAGE = pathlib.Path(sys.argv[1]).resolve()
 
 
-class WebKitTest(unittest.TestCase):
+class WebKitTest(DriverTestCase):
     @classmethod
     def setUpClass(cls):
         # Started by hand and reached as a remote driver: selenium's own
@@ -38,15 +38,6 @@ class WebKitTest(unittest.TestCase):
         self.driver.get(PAGE.as_uri())
         self.input = self.driver.find_element(By.ID, "edit1")
 
-    def wait_for(self, condition, what, seconds=20):
-        try:
-            WebDriverWait(self.driver, seconds).until(lambda _: condition())
-        except TimeoutException:
-            self.fail(f"not within {seconds} s: {what}")
-
-    def script(self, code):
-        return self.driver.execute_script(code)
-
     def type_into_input(self, text):
         self.script("document.getElementById('edit1').value = ''")
         self.input.send_keys(text)
@@ -57,10 +48,10 @@ class WebKitTest(unittest.TestCase):
         output = self.driver.find_element(By.ID, "edit2")
         language = self.script("return navigator.language")
         self.wait_for(lambda: output.get_property("value") == "50",
-                      f"12.5*4 gives 50 (navigator.language {language!r})")
+                      what=f"12.5*4 gives 50 (navigator.language {language!r})")
         self.type_into_input("1/0")
         self.wait_for(lambda: self.script("return document.getElementById('error-box').open"),
-                      "1/0 opens the box")
+                      what="1/0 opens the box")
         self.assertEqual(self.driver.find_element(By.ID, "error-message").text,
                          "Floating point division by zero.")
         self.assertEqual(self.script("return document.activeElement.id"), "error-ok")

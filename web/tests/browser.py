@@ -1,9 +1,12 @@
-"""Debian's Chromium, headless, through its WebDriver, as the page's tests
-start it."""
+"""What the page's tests share: Debian's Chromium, headless, through its
+WebDriver, and a test case that drives a page in a browser."""
 import os
+import unittest
 
 from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
 
 # On a machine without a network: without these Chromium keeps trying to
 # reach its services.
@@ -27,3 +30,16 @@ def start_chromium(language, profile):
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class DriverTestCase(unittest.TestCase):
+    """A test of a page in the browser that "driver" drives."""
+
+    def script(self, code, *arguments):
+        return self.driver.execute_script(code, *arguments)
+
+    def wait_for(self, condition, seconds=20, what=None):
+        try:
+            WebDriverWait(self.driver, seconds).until(lambda _: condition())
+        except TimeoutException:
+            self.fail(f"not within {seconds} s: {what or condition.__doc__ or condition}")
