@@ -31,10 +31,6 @@ ICON = WEB.parent / "app" / "resources" / "org.duocalc.duocalc.svg"
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    # What a host should say of a manifest; Python's table does not know it.
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".webmanifest": "application/manifest+json"}
-
     def log_message(self, *_):
         pass
 
