@@ -50,8 +50,8 @@ const scripts = rest.map((file) => inlined(file, 'script'));
 const policyMarker = /(<meta http-equiv="Content-Security-Policy" content=")([^"]*)(">)/;
 let markup = fs.readFileSync(page, 'utf8');
 if (manifest) {
-  // A phone's home screen takes the manifest's first icon where it reads no
-  // manifest.
+  // Home screens that read no manifest take the touch icon: the manifest's
+  // first.
   const { icons } = JSON.parse(fs.readFileSync(manifest, 'utf8'));
   links.push(`<link rel="manifest" href="${path.basename(manifest)}">`);
   links.push(`<link rel="apple-touch-icon" href="${icons[0].src}">`);
