@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web" / "tests"))
-from page_test import start_chromium  # noqa: E402
+from browser import start_chromium  # noqa: E402
 
 BARE_PAGE = """<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>bare</title></head><body>

@@ -15,38 +15,17 @@ import sys
 import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+
+from browser import DriverTestCase, start_chromium
 
 PAGE = pathlib.Path(sys.argv[1]).resolve()
 EVALUATOR = sys.argv[2]
 
 TITLE = "4 alapm\u00fbveletes sz\u00e1mol\u00f3g\u00e9p, amely k\u00e9t sz\u00e1mot tud kezelni egy be\u00edr\u00f3mez\u00f5ben"
 
-# Headless as root, on a machine without a network: without these Chromium
-# keeps trying to reach its services.
-CHROMIUM_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--disable-default-apps", "--window-size=1024,768",
-]
-
-
-def start_chromium(language, profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in CHROMIUM_FLAGS + [f"--lang={language}", f"--user-data-dir={profile}"]:
-        options.add_argument(flag)
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
-class PageTestCase(unittest.TestCase):
+class PageTestCase(DriverTestCase):
     """One browser for the class, in the class's language; the page loaded
     afresh for each test."""
 
@@ -75,15 +54,6 @@ class PageTestCase(unittest.TestCase):
 
     def tearDown(self):
         self.assert_quiet()
-
-    def script(self, code, *arguments):
-        return self.driver.execute_script(code, *arguments)
-
-    def wait_for(self, condition, seconds=20):
-        try:
-            WebDriverWait(self.driver, seconds).until(lambda _: condition())
-        except TimeoutException:
-            self.fail(f"not within {seconds} s: {condition.__doc__ or condition}")
 
     def active_id(self):
         return self.script("return document.activeElement.id")

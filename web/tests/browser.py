@@ -1,0 +1,45 @@
+"""What the page's tests share: Debian's Chromium, headless, through its
+WebDriver, and a test case that drives a page in a browser."""
+import os
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+# On a machine without a network: without these Chromium keeps trying to
+# reach its services.
+FLAGS = [
+    "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-default-apps", "--window-size=1024,768",
+]
+# Chromium's sandbox refuses to start as root.
+if os.geteuid() == 0:
+    FLAGS.append("--no-sandbox")
+
+
+def start_chromium(language, profile):
+    """Chromium in LANGUAGE with its profile in the folder PROFILE, logging
+    the console and the network."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in FLAGS + [f"--lang={language}", f"--user-data-dir={profile}"]:
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class DriverTestCase(unittest.TestCase):
+    """A test of a page in the browser that "driver" drives."""
+
+    def script(self, code, *arguments):
+        return self.driver.execute_script(code, *arguments)
+
+    def wait_for(self, condition, seconds=20, what=None):
+        try:
+            WebDriverWait(self.driver, seconds).until(lambda _: condition())
+        except TimeoutException:
+            self.fail(f"not within {seconds} s: {what or condition.__doc__ or condition}")
