@@ -126,7 +126,8 @@ Extended RoundedQuotient(bool negative, Unpacked x, Unpacked y, int shift,
   const bool half = remainder >= rest;
   const bool below_half = half ? remainder != rest : remainder != 0;
   const UInt128 magnitude{quotient, std::uint64_t{half} << 63 | std::uint64_t{below_half}};
-  return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
+  return RoundAndPack(negative, WithinExponentLimit(x.exponent - y.exponent - shift - 64),
+                      magnitude);
 }
 
 }  // namespace
