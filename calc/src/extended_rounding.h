@@ -117,15 +117,15 @@ inline Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
   CheckExponent(exponent, "RoundAndPack: an exponent beyond the limit");
   std::uint64_t high = magnitude.high;
   if (high < (kIntegerBit >> 1)) return RoundAndPackAnyRange(negative, exponent, magnitude);
-  // A 127-bit magnitude is rounded as 128 bits one place lower; the general
-  // way is handed the magnitude as it came, whose exponent was checked.
-  const bool short_by_one = high < kIntegerBit;
-  int field = exponent + 127 + kExponentBias - static_cast<int>(short_by_one);
-  if (field < 1) return RoundAndPackAnyRange(negative, exponent, magnitude);
-  if (short_by_one) {
+  if (high < kIntegerBit) {
     magnitude = magnitude << 1;
+    --exponent;
     high = magnitude.high;
   }
+  int field = exponent + 127 + kExponentBias;
+  // A 127-bit magnitude at -kExponentLimit is one place past it once
+  // shifted, where it gives zero all the same.
+  if (field < 1) return RoundAndPackAnyRange(negative, WithinExponentLimit(exponent), magnitude);
   if (RoundsUp(magnitude.low, kIntegerBit, high)) {
     if (++high == 0) {  // carried into the next binade
       high = kIntegerBit;
