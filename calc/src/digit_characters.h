@@ -24,8 +24,10 @@ inline constexpr PackedCharacters kPackedZeros{0x3030303030303030, 0x30303030303
 // every lane of the word in two at once: into halves of four digits, then
 // quarters of two, then single digits, each division by 100 or 10 done as a
 // multiplication that is exact for the lane's range (below 10^4 and below
-// 100) and cannot carry into the next lane.
+// 100) and cannot carry into the next lane. A value of 10^8 or more throws
+// std::out_of_range.
 inline std::uint64_t EightDigitValues(std::uint32_t value) {
+  if (value >= 100'000'000) ThrowOutOfRange("EightDigitValues: more than eight digits");
   const std::uint64_t halves = value / 10'000 | std::uint64_t{value % 10'000} << 32;
   const std::uint64_t hundreds = (halves * 5243 >> 19) & 0x0000007F'0000007F;
   const std::uint64_t quarters = hundreds | (halves - 100 * hundreds) << 16;

@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calc/errors.h"
-#include "calc/format_number.h"
-#include "calc/parse_number.h"
 #include "extended_arithmetic.h"
 #include "find_operator.h"
+#include "read_number.h"
+#include "write_number.h"
 
 namespace calc {
 namespace {
@@ -48,11 +49,14 @@ std::optional<NumberText> EvaluateInput(std::string_view text, NumberFormat form
 
   // The left operand is read first; where it is no number, the right one is
   // not read.
-  const std::optional<Extended> left = TryParseNumber(text.substr(0, position), format);
+  const std::optional<Extended> left = ReadNumber(text.substr(0, position), format);
   if (!left) return std::nullopt;
-  const std::optional<Extended> right = TryParseNumber(text.substr(position + 1), format);
+  const std::optional<Extended> right = ReadNumber(text.substr(position + 1), format);
   if (!right) return std::nullopt;
-  return FormatNumber(Calculate(text[position], *left, *right), format);
+  const Extended result = Calculate(text[position], *left, *right);
+  // The text is written straight into the optional that is returned.
+  return std::optional<NumberText>(
+      std::in_place, [&](NumberText::Room room) { return WriteNumber(result, format, room); });
 }
 
 }  // namespace calc

@@ -85,8 +85,10 @@ Extended Multiply(Extended a, Extended b) {
 namespace {
 
 // a / b where one of the two is not a normal number, or nothing where both
-// are.
-std::optional<Extended> SpecialQuotient(Extended a, Extended b) {
+// are. Always inline: as a call, its optional result would go through
+// memory and be read back wider than it was stored, which stalls the
+// division behind it.
+[[gnu::always_inline]] inline std::optional<Extended> SpecialQuotient(Extended a, Extended b) {
   if (BothNormal(a, b)) return std::nullopt;
   const bool negative = IsNegative(a) != IsNegative(b);
   const Encoding a_kind = Classify(a);
@@ -104,29 +106,30 @@ std::optional<Extended> SpecialQuotient(Extended a, Extended b) {
 }
 
 // The dividend shifted so that the quotient of the significands has exactly
-// 64 bits, and so that its high word lies below the divisor.
+// 64 bits, and so that its high word lies below the divisor; and the
+// exponent of the quotient's 128 bits, its rounding bits included.
 struct ShiftedDividend {
   UInt128 dividend;
-  int shift;
+  int exponent;
 };
 
 ShiftedDividend Shifted(Unpacked x, Unpacked y) {
   const int shift = x.significand < y.significand ? 64 : 63;
-  return {UInt128{x.significand} << shift, shift};
+  return {UInt128{x.significand} << shift, x.exponent - y.exponent - shift - 64};
 }
 
 // The quotient rounded, from the integer quotient and remainder of the
-// shifted significands: the remainder gives the half bit and whether
-// anything lies below it.
-Extended RoundedQuotient(bool negative, Unpacked x, Unpacked y, int shift,
+// shifted significands by the divisor's: the remainder gives the half bit
+// and whether anything lies below it.
+Extended RoundedQuotient(bool negative, int exponent, std::uint64_t divisor,
                          QuotientAndRemainder division) {
   const auto [quotient, remainder] = division;
   // remainder / d against one half, as remainder against d - remainder.
-  const std::uint64_t rest = y.significand - remainder;
+  const std::uint64_t rest = divisor - remainder;
   const bool half = remainder >= rest;
   const bool below_half = half ? remainder != rest : remainder != 0;
   const UInt128 magnitude{quotient, std::uint64_t{half} << 63 | std::uint64_t{below_half}};
-  return RoundAndPack(negative, x.exponent - y.exponent - shift - 64, magnitude);
+  return RoundAndPack(negative, exponent, magnitude);
 }
 
 }  // namespace
@@ -143,8 +146,9 @@ Extended Divide(Extended a, Extended b) {
   const Unpacked y = Normalised(Unpack(b));
   // For a divisor used once, one 128-by-64 division costs less than working
   // out its reciprocal, which takes a division of its own.
-  const auto [dividend, shift] = Shifted(x, y);
-  return RoundedQuotient(IsNegative(a) != IsNegative(b), x, y, shift,
+  // Two values of the format: the quotient's exponent lies far inside the limit.
+  const auto [dividend, exponent] = Shifted(x, y);
+  return RoundedQuotient(IsNegative(a) != IsNegative(b), exponent, y.significand,
                          DivideWide(dividend, y.significand));
 }
 
@@ -154,8 +158,9 @@ Extended DivideNormalised(bool negative, Unpacked x, const ExtendedDivisor& divi
     ThrowInvalidArgument("DivideNormalised: a dividend or divisor out of its range");
   }
   const Unpacked y = divisor.Magnitude();
-  const auto [dividend, shift] = Shifted(x, y);
-  return RoundedQuotient(negative, x, y, shift, divisor.Significand().Divide(dividend));
+  const auto [dividend, exponent] = Shifted(x, y);
+  return RoundedQuotient(negative, WithinExponentLimit(exponent), y.significand,
+                         divisor.Significand().Divide(dividend));
 }
 
 }  // namespace calc

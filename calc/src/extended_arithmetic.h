@@ -64,20 +64,24 @@ Extended Divide(Extended a, Extended b);
 
 // The rounded product of two non-zero finite magnitudes, denormals included:
 // what Multiply computes once the special operands are ruled out, for callers
-// that know their operands are such numbers and skip the checks. A zero
-// significand throws std::invalid_argument (from RoundAndPack), an exponent
+// that know their operands are such numbers and skip the checks. Each
+// operand's exponent may reach kExponentLimit, and a product beyond the
+// format's range is zero or infinity, wherever it lies. A zero significand
+// throws std::invalid_argument (from RoundAndPack), an operand's exponent
 // beyond kExponentLimit std::out_of_range.
 inline Extended MultiplyFinite(bool negative, Unpacked x, Unpacked y) {
   CheckExponent(x.exponent, "MultiplyFinite: an exponent beyond the limit");
   CheckExponent(y.exponent, "MultiplyFinite: an exponent beyond the limit");
-  return RoundAndPack(negative, x.exponent + y.exponent,
+  return RoundAndPack(negative, WithinExponentLimit(x.exponent + y.exponent),
                       MultiplyWide(x.significand, y.significand));
 }
 
 // The rounded quotient of a normalised magnitude (integer bit set) by a
 // non-zero finite divisor: what Divide computes once the special operands are
-// ruled out and the dividend is normalised. Other operands throw
-// std::invalid_argument, an exponent beyond kExponentLimit std::out_of_range.
+// ruled out and the dividend is normalised. The dividend's exponent may
+// reach kExponentLimit, and a quotient beyond the format's range is zero or
+// infinity, wherever it lies. Other operands throw std::invalid_argument, a
+// dividend's exponent beyond kExponentLimit std::out_of_range.
 Extended DivideNormalised(bool negative, Unpacked x, const ExtendedDivisor& divisor);
 
 }  // namespace calc

@@ -22,6 +22,8 @@ struct Unpacked {
 constexpr int kSignificandBits = 64;
 // The exponent of the last significand bit of the smallest normal numbers.
 constexpr int kLowestExponent = 1 - kExponentBias - (kSignificandBits - 1);
+// And of the largest finite ones.
+constexpr int kHighestExponent = kExponentField - 1 - kExponentBias - (kSignificandBits - 1);
 
 // For Encoding::kZero and kNonZeroFinite only. A pseudo-denormal is read as a
 // denormal with the integer bit set: it has the same value as the normal
@@ -59,18 +61,29 @@ constexpr Unpacked Normalised(Unpacked x) {
   return {x.negative, x.exponent - shift, x.significand << shift};
 }
 
+// Whether x is a normal number as it stands: its integer bit set and its
+// exponent in the normal range.
+constexpr bool IsNormalMagnitude(Unpacked x) {
+  return (x.significand & kIntegerBit) != 0 && x.exponent >= kLowestExponent &&
+         x.exponent <= kHighestExponent;
+}
+
 // A value with its integer bit set and an exponent in the normal range,
-// exactly as it stands. Other values throw std::invalid_argument.
+// exactly as it stands. An exponent beyond kExponentLimit throws
+// std::out_of_range, other values std::invalid_argument.
 inline Extended PackNormal(Unpacked x) {
   CheckExponent(x.exponent, "PackNormal: an exponent beyond the limit");
+  if (!IsNormalMagnitude(x)) ThrowInvalidArgument("PackNormal: not a normal number");
   const int field = x.exponent + (kSignificandBits - 1) + kExponentBias;
-  // Only a field within its 15 bits can be packed at all.
-  if (field >= 0 && field <= kExponentField) {
-    const Extended packed{static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field),
-                          x.significand};
-    if (IsNormal(packed)) return packed;
-  }
-  ThrowInvalidArgument("PackNormal: not a normal number");
+  return {static_cast<std::uint16_t>((x.negative ? kSignBit : 0) | field), x.significand};
+}
+
+// The exponent of a product or quotient of values whose exponents lie
+// within kExponentLimit, brought within it for RoundAndPack. Beyond the limit
+// every magnitude that RoundAndPack takes gives zero (below it) or infinity
+// (above it), however far beyond, so the result is the one at the limit.
+constexpr int WithinExponentLimit(int exponent) {
+  return std::clamp(exponent, -kExponentLimit, kExponentLimit);
 }
 
 // value >> shift, with a 1 in the lowest bit when any bit set was shifted out.
@@ -110,7 +123,9 @@ inline Extended RoundAndPack(bool negative, int exponent, UInt128 magnitude) {
     high = magnitude.high;
   }
   int field = exponent + 127 + kExponentBias;
-  if (field < 1) return RoundAndPackAnyRange(negative, exponent, magnitude);
+  // A 127-bit magnitude at -kExponentLimit is one place past it once
+  // shifted, where it gives zero all the same.
+  if (field < 1) return RoundAndPackAnyRange(negative, WithinExponentLimit(exponent), magnitude);
   if (RoundsUp(magnitude.low, kIntegerBit, high)) {
     if (++high == 0) {  // carried into the next binade
       high = kIntegerBit;

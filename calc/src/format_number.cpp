@@ -1,13 +1,16 @@
 #include "calc/format_number.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "calc/extended.h"
 #include "decimal.h"
 #include "digit_characters.h"
+#include "write_number.h"
 
 namespace calc {
 namespace {
@@ -17,30 +20,36 @@ namespace {
 constexpr int kLowestPlainExponent = -3;
 constexpr int kHighestPlainExponent = 15;
 
-// Builds a text in a buffer of its own. The digits go in 16 at a time,
+// Builds a text in the room it is given. The digits go in 16 at a time,
 // whatever their count; no block starts past character 16 (a sign, 14 digits
 // and the separator come first at most), so 32 characters of room hold them
 // all.
 class TextWriter {
  public:
-  void Put(char c) { characters_[length_++] = c; }
+  explicit TextWriter(NumberText::Room room) : room_(room) {}
+
+  void Put(char c) { room_[length_++] = c; }
+  void Put(std::string_view text) {
+    std::memcpy(End(), text.data(), text.size());
+    length_ += text.size();
+  }
   // The first count characters.
   void Put(PackedCharacters characters, int count) {
     StoreCharacters(characters, End());
-    length_ += count;
+    length_ += static_cast<std::size_t>(count);
   }
   void PutInteger(int value) {
-    length_ =
-        static_cast<int>(std::to_chars(End(), std::end(characters_), value).ptr - characters_);
+    length_ = static_cast<std::size_t>(
+        std::to_chars(End(), room_.data() + room_.size(), value).ptr - room_.data());
   }
 
-  NumberText Text() const { return NumberText({characters_, static_cast<std::size_t>(length_)}); }
+  std::size_t Length() const { return length_; }
 
  private:
-  char* End() { return characters_ + length_; }
+  char* End() { return room_.data() + length_; }
 
-  char characters_[32];
-  int length_ = 0;
+  NumberText::Room room_;
+  std::size_t length_ = 0;
 };
 
 // The characters from the index-th on.
@@ -52,8 +61,7 @@ char FirstCharacter(PackedCharacters characters) {
   return static_cast<char>(characters.low & 0xFF);
 }
 
-NumberText WriteDecimal(bool negative, const Decimal& decimal, char separator) {
-  TextWriter text;
+void WriteDecimal(bool negative, const Decimal& decimal, char separator, TextWriter& text) {
   if (negative) text.Put('-');
   const PackedCharacters digits = decimal.digits.packed;
   const int count = decimal.digits.count;
@@ -81,27 +89,34 @@ NumberText WriteDecimal(bool negative, const Decimal& decimal, char separator) {
       text.Put(CharactersFrom(digits, exponent), count - exponent);
     }
   }
-  return text.Text();
 }
 
 }  // namespace
 
-NumberText FormatNumber(Extended value, NumberFormat format) {
-  static constexpr NumberText kNaN("NAN");
-  static constexpr NumberText kInfinity("INF");
-  static constexpr NumberText kNegativeInfinity("-INF");
-  static constexpr NumberText kZero("0");
-
+std::size_t WriteNumber(Extended value, NumberFormat format, NumberText::Room room) {
+  TextWriter text(room);
   const bool negative = IsNegative(value);
   if (ExponentField(value) == kExponentField) {
     // A pattern with the integer bit clear counts as an infinity here.
-    if (IsNaN(Classify(value))) return kNaN;
-    return negative ? kNegativeInfinity : kInfinity;
+    if (IsNaN(Classify(value))) {
+      text.Put("NAN");
+    } else {
+      text.Put(negative ? "-INF" : "INF");
+    }
+    return text.Length();
   }
   std::optional<Decimal> decimal = WholeNumberDecimal(value);
   if (!decimal) decimal = ScaledDecimal(value);
-  if (!decimal) return kZero;
-  return WriteDecimal(negative, *decimal, format.DecimalSeparator());
+  if (decimal) {
+    WriteDecimal(negative, *decimal, format.DecimalSeparator(), text);
+  } else {
+    text.Put('0');
+  }
+  return text.Length();
+}
+
+NumberText FormatNumber(Extended value, NumberFormat format) {
+  return NumberText([&](NumberText::Room room) { return WriteNumber(value, format, room); });
 }
 
 }  // namespace calc

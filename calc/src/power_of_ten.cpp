@@ -46,6 +46,10 @@ constexpr auto kPowersOfTenBy512Divisors = DivisorsOf(kPowersOfTenBy512);
 }  // namespace
 
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent) {
+  const Encoding kind = Classify(magnitude);
+  if (IsNegative(magnitude) || (kind != Encoding::kZero && kind != Encoding::kNonZeroFinite)) {
+    ThrowInvalidArgument("ScaleByPowerOfTen: not a finite non-negative magnitude");
+  }
   if (exponent == 0) return magnitude;
   const bool divide = exponent < 0;
   const std::uint64_t a = divide ? 0 - static_cast<std::uint64_t>(exponent) : exponent;

@@ -17,13 +17,15 @@ namespace calc {
 // refused.
 inline constexpr std::uint64_t kScaleLimit = 5120;
 
-// magnitude (non-negative) times 10^exponent, combined with P(a mod 32), then
+// magnitude (finite, sign bit clear) times 10^exponent, combined with P(a mod 32), then
 // P(32 ((a div 32) mod 16)), then P(512 (a div 512)) where a = |exponent|
 // and P(k) is 10^k rounded once to extended precision: multiplying for a
 // positive exponent, dividing for a negative one, each step rounded to
 // nearest. A negative exponent of kScaleLimit or more in size
 // gives +0, so a text's digits are cut by its decimal exponent alone, however
-// many they are; a positive one throws std::out_of_range.
+// many they are; a positive one throws std::out_of_range. A negative
+// magnitude (-0 included), an infinity, a NaN or an unsupported pattern
+// throws std::invalid_argument.
 Extended ScaleByPowerOfTen(Extended magnitude, std::int64_t exponent);
 
 // 10^0 to 10^19: every power of ten that 64 bits hold, for the steps that
@@ -104,18 +106,18 @@ constexpr std::array<ExtendedDivisor, N> DivisorsOf(const Extended (&powers)[N])
 
 inline constexpr auto kSmallPowerOfTenDivisors = DivisorsOf(kSmallPowersOfTen);
 
-// ScaleByPowerOfTen for a normal magnitude with its integer bit set and an
-// exponent of at most kSmallPowerLimit - 1 in size: one rounded multiply or
-// divide by P(|exponent|), straight on the significand. Reading and writing
-// take it for most numbers, hence inline. The sign of the result is the
-// magnitude's. Other exponents throw std::out_of_range, a magnitude without
-// its integer bit std::invalid_argument.
+// ScaleByPowerOfTen for the magnitude of a normal number (IsNormalMagnitude,
+// whatever its sign) and an exponent of at most kSmallPowerLimit - 1 in size:
+// one rounded multiply or divide by P(|exponent|), straight on the
+// significand. Reading and writing take it for most numbers, hence inline.
+// The sign of the result is the magnitude's. Other exponents throw
+// std::out_of_range, other magnitudes std::invalid_argument.
 inline Extended ScaleBySmallPowerOfTen(Unpacked magnitude, int exponent) {
   if (exponent <= -kSmallPowerLimit || exponent >= kSmallPowerLimit) {
     ThrowOutOfRange("ScaleBySmallPowerOfTen: an exponent beyond one step");
   }
-  if ((magnitude.significand & kIntegerBit) == 0) {
-    ThrowInvalidArgument("ScaleBySmallPowerOfTen: a magnitude that is not normalised");
+  if (!IsNormalMagnitude(magnitude)) {
+    ThrowInvalidArgument("ScaleBySmallPowerOfTen: not the magnitude of a normal number");
   }
   // P(0) is 1, so the magnitude is the result as it stands: a whole number
   // being read takes no rounding step.

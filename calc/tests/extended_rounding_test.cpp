@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -21,21 +22,36 @@ TEST(ExtendedRoundingTest, EveryBitOfTheMagnitudeCounts) {
 }
 
 // The inline rounding's own way (127 or 128 bits, a normal result) against
-// the general one, at ties, carries into the next binade and the edges of
-// the normal range, where it hands over or overflows.
+// the general one, at ties, carries into the next binade, the edges of the
+// normal range, where it hands over or overflows, and across the whole range
+// of exponents that both take.
 TEST(ExtendedRoundingTest, TheInlineWayIsTheGeneralWay) {
   std::mt19937_64 random(20261216);
+  std::uniform_int_distribution<int> any_exponent(-kExponentLimit, kExponentLimit);
   const std::uint64_t highs[] = {kIntegerBit >> 1, kIntegerBit - 1, kIntegerBit, ~std::uint64_t{0},
                                  ~std::uint64_t{0} - 1};
   const std::uint64_t lows[] = {
       0, 1, kIntegerBit - 1, kIntegerBit, kIntegerBit + 1, ~std::uint64_t{0}};
   // The exponents of the magnitude's bit 0 where the result's exponent field
-  // is 0, 1, 2, 0x7FFD, 0x7FFE and 0x7FFF, for a 128-bit magnitude.
-  const int exponents[] = {-16383 - 127, -16382 - 127, -16381 - 127, 16382 - 127,
-                           16383 - 127,  16384 - 127,  -127,         0};
+  // is 0, 1, 2, 0x7FFD, 0x7FFE and 0x7FFF, for a 128-bit magnitude; the
+  // limits of the exponent and just inside them; and one anywhere between.
+  int exponents[] = {-16383 - 127,
+                     -16382 - 127,
+                     -16381 - 127,
+                     16382 - 127,
+                     16383 - 127,
+                     16384 - 127,
+                     -127,
+                     0,
+                     -kExponentLimit,
+                     -kExponentLimit + 1,
+                     kExponentLimit - 1,
+                     kExponentLimit,
+                     0};
   for (int round = 0; round < 2000; ++round) {
     const std::uint64_t high = round < 30 ? highs[round % 5] : random() | kIntegerBit >> 1;
     const std::uint64_t low = round < 30 ? lows[round / 5] : random();
+    exponents[std::size(exponents) - 1] = any_exponent(random);
     for (const int exponent : exponents) {
       for (const bool negative : {false, true}) {
         const UInt128 magnitude{high, low};

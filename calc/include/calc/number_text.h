@@ -1,8 +1,10 @@
 // The text of a written number, held in place.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,13 +15,27 @@ namespace calc {
 // number allocates nothing, and handing the text on copies a few words.
 class NumberText {
  public:
-  constexpr NumberText() = default;
+  // The storage a writer is given. It is larger than the longest text, so
+  // that a writer may store whole blocks of characters past the text's end.
+  static constexpr std::size_t kRoom = 32;
+  using Room = std::span<char, kRoom>;
+
+  constexpr NumberText() : characters_{} {}
   // A longer text throws std::length_error.
-  constexpr explicit NumberText(std::string_view text)
-      : length_(static_cast<std::uint8_t>(text.size())) {
-    if (text.size() > kMaxLength)
-      throw std::length_error("a number's text is at most 23 characters");
+  constexpr explicit NumberText(std::string_view text) : characters_{} {
+    CheckLength(text.size());
     std::char_traits<char>::copy(characters_, text.data(), text.size());
+    length_ = static_cast<std::uint8_t>(text.size());
+  }
+  // The text that write(Room) puts straight into the value's own storage,
+  // its length being what write returns; so a text is not copied from the
+  // writer's buffer into this one. A longer text throws std::length_error.
+  template <typename Write>
+  requires std::invocable<Write&, Room>
+  explicit NumberText(Write write) {
+    const std::size_t length = write(Room(characters_));
+    CheckLength(length);
+    length_ = static_cast<std::uint8_t>(length);
   }
 
   constexpr std::string_view View() const { return {characters_, length_}; }
@@ -35,7 +51,13 @@ class NumberText {
  private:
   static constexpr std::size_t kMaxLength = 23;
 
-  char characters_[kMaxLength] = {};
+  static constexpr void CheckLength(std::size_t length) {
+    if (length > kMaxLength) throw std::length_error("a number's text is at most 23 characters");
+  }
+
+  // Only the first length_ characters are the text. A writer's room is not
+  // cleared first: what it leaves past the text is never read.
+  char characters_[kRoom];
   std::uint8_t length_ = 0;
 };
 
