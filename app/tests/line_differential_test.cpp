@@ -154,7 +154,8 @@ class Comparison {
   }
 
   // The sequence cut after its first difference, with every step deleted
-  // and the start emptied that the difference does not need.
+  // and the start emptied that the difference does not need, as long as a
+  // platform could still deliver the steps.
   Sequence Shrink(Sequence sequence, const Difference& difference) {
     sequence.steps.resize(difference.step + 1);
     if (!sequence.start.text.isEmpty()) {
@@ -169,7 +170,7 @@ class Comparison {
         const auto begin = shorter.steps.begin() + static_cast<std::ptrdiff_t>(first);
         shorter.steps.erase(begin, begin + static_cast<std::ptrdiff_t>(
                                                std::min(chunk, sequence.steps.size() - first)));
-        if (!shorter.steps.empty() && Compare(shorter)) {
+        if (!shorter.steps.empty() && Deliverable(shorter.steps) && Compare(shorter)) {
           sequence = std::move(shorter);
         } else {
           first += chunk;
@@ -274,6 +275,10 @@ int main(int argc, char** argv) {
   for (const auto& [group, found] : groups) {
     Print(
         QStringLiteral("  %1 x %2 (first: sequence %3)").arg(found.first).arg(group, found.second));
+  }
+  Print(QStringLiteral("intended differences, kept out of the sequences:"));
+  for (const IntendedDifference& intended : kIntendedLineDifferences) {
+    Print(QStringLiteral("  ") + QString::fromUtf8(intended.what));
   }
   if (differing == 0) return 0;
   return qEnvironmentVariableIsSet("LINE_DIFFERENCES_TOLERATED") ? 77 : 1;

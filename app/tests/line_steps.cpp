@@ -209,6 +209,24 @@ Step DrawStep(std::mt19937& random, int width, bool primary_selection) {
   return {StepKind::kCancelPreedit};
 }
 
+bool Deliverable(const std::vector<Step>& steps) {
+  bool composing = false;
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case StepKind::kPreedit:
+        composing = true;
+        break;
+      case StepKind::kCommit:
+      case StepKind::kCancelPreedit:
+        composing = false;
+        break;
+      default:
+        if (composing) return false;
+    }
+  }
+  return true;
+}
+
 QString Describe(const Step& step) {
   const QString at = QStringLiteral(" x=%1").arg(step.x);
   switch (step.kind) {

@@ -45,9 +45,15 @@ struct Sequence {
   std::vector<Step> steps;
 };
 
+// Whether a platform could deliver the steps: while the input method composes,
+// it takes the keys and the mouse itself, and ends the composition before
+// another event reaches the line, so that only its own events come.
+bool Deliverable(const std::vector<Step>& steps);
+
 // Draws a sequence of up to max_steps steps, for a line width pixels wide;
 // the middle button only where the platform has a primary selection. Steps
-// that keep_out refuses are drawn again.
+// that keep_out refuses are drawn again, and so are steps that the input
+// method would not let through.
 template <typename KeepOut>
 Sequence DrawSequence(std::mt19937& random, int max_steps, int width, bool primary_selection,
                       KeepOut keep_out);
@@ -72,8 +78,8 @@ Sequence DrawSequence(std::mt19937& random, int max_steps, int width, bool prima
   Sequence sequence{DrawStart(random), {}};
   const int count = std::uniform_int_distribution<int>(1, max_steps)(random);
   while (static_cast<int>(sequence.steps.size()) < count) {
-    Step step = DrawStep(random, width, primary_selection);
-    if (!keep_out(step)) sequence.steps.push_back(std::move(step));
+    sequence.steps.push_back(DrawStep(random, width, primary_selection));
+    if (keep_out(sequence.steps.back()) || !Deliverable(sequence.steps)) sequence.steps.pop_back();
   }
   return sequence;
 }
