@@ -11,6 +11,7 @@
 // (skipped, for ctest) instead of 1.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
@@ -245,6 +246,11 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "usage: %s [--seed N] [--count N] [--steps N]\n", argv[0]);
     return 2;
+  }
+  // Ctrl+K deletes to the end of the line in the X11 key bindings only.
+  if (QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty()) {
+    std::fprintf(stderr, "the platform did not take the X11 key bindings' theme\n");
+    return 1;
   }
   Form1Window form(QCoreApplication::applicationFilePath());
   Comparison comparison(*Form1->Edit1);
