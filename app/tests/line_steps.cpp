@@ -196,7 +196,8 @@ Step DrawStep(std::mt19937& random, int width, bool primary_selection) {
   if (draw < 77) return {StepKind::kShiftClick, 0, kShift, {}, x};
   if (draw < 80) return {StepKind::kDoubleClick, 0, kNone, {}, x};
   if (draw < 81) return {StepKind::kTripleClick, 0, kNone, {}, x};
-  if (draw < 85) return {StepKind::kDrag, 0, kNone, {}, x, Between(random, 0, width - 1)};
+  if (draw < 84) return {StepKind::kDrag, 0, kNone, {}, x, Between(random, 0, width - 1)};
+  if (draw < 85) return {StepKind::kDoubleDrag, 0, kNone, {}, x, Between(random, 0, width - 1)};
   if (draw < 87 && primary_selection) return {StepKind::kMiddleClick, 0, kNone, {}, x};
   if (draw < 89) return {StepKind::kDrop, 0, kNone, QString::fromUtf16(Pick(random, kTexts)), x};
   if (draw < 95) {
@@ -246,6 +247,8 @@ QString Describe(const Step& step) {
       return QStringLiteral("triple-click") + at;
     case StepKind::kDrag:
       return QStringLiteral("drag x=%1 to x=%2").arg(step.x).arg(step.to_x);
+    case StepKind::kDoubleDrag:
+      return QStringLiteral("double-click-drag x=%1 to x=%2").arg(step.x).arg(step.to_x);
     case StepKind::kMiddleClick:
       return QStringLiteral("middle-click") + at;
     case StepKind::kDrop:
@@ -290,7 +293,12 @@ void Play(const Step& step, QWidget& line) {
       }
       break;
     case StepKind::kDrag:
+    case StepKind::kDoubleDrag:
       QTest::mousePress(&line, Qt::LeftButton, Qt::NoModifier, at);
+      if (step.kind == StepKind::kDoubleDrag) {
+        QTest::mouseRelease(&line, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(&line, Qt::LeftButton, Qt::NoModifier, at);
+      }
       QTest::mouseMove(&line, At(line, (step.x + step.to_x) / 2));
       QTest::mouseMove(&line, At(line, step.to_x));
       QTest::mouseRelease(&line, Qt::LeftButton, Qt::NoModifier, At(line, step.to_x));

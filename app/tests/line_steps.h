@@ -17,6 +17,7 @@ enum class StepKind {
   kDoubleClick,   // press, release, press and release at x
   kTripleClick,   // a double click and a click at x
   kDrag,          // press at x, move to to_x, release there
+  kDoubleDrag,    // a double click at x whose second press moves to to_x
   kMiddleClick,   // the middle button at x: the X11 primary selection's paste
   kDrop,          // text dragged from another program and dropped at x
   kPreedit,       // the input method composes text
