@@ -23,6 +23,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "form1_window.h"
@@ -156,13 +157,22 @@ class Comparison {
 
   // The sequence cut after its first difference, with every step deleted
   // and the start emptied that the difference does not need, as long as a
-  // platform could still deliver the steps.
-  Sequence Shrink(Sequence sequence, const Difference& difference) {
+  // platform could still deliver the steps; and the difference it shows
+  // after its last step.
+  std::pair<Sequence, Difference> Shrink(Sequence sequence, Difference difference) {
     sequence.steps.resize(difference.step + 1);
+    const auto keep_if_differs = [&](Sequence candidate) {
+      const std::optional<Difference> found = Compare(candidate);
+      if (!found) return false;
+      candidate.steps.resize(found->step + 1);
+      sequence = std::move(candidate);
+      difference = *found;
+      return true;
+    };
     if (!sequence.start.text.isEmpty()) {
       Sequence emptier = sequence;
       emptier.start.text.clear();
-      if (Compare(emptier)) sequence = std::move(emptier);
+      keep_if_differs(std::move(emptier));
     }
     for (std::size_t chunk = std::max<std::size_t>(sequence.steps.size() / 2, 1); chunk > 0;
          chunk /= 2) {
@@ -171,14 +181,13 @@ class Comparison {
         const auto begin = shorter.steps.begin() + static_cast<std::ptrdiff_t>(first);
         shorter.steps.erase(begin, begin + static_cast<std::ptrdiff_t>(
                                                std::min(chunk, sequence.steps.size() - first)));
-        if (!shorter.steps.empty() && Deliverable(shorter.steps) && Compare(shorter)) {
-          sequence = std::move(shorter);
-        } else {
+        if (shorter.steps.empty() || !Deliverable(shorter.steps) ||
+            !keep_if_differs(std::move(shorter))) {
           first += chunk;
         }
       }
     }
-    return sequence;
+    return {sequence, difference};
   }
 
  private:
@@ -265,8 +274,7 @@ int main(int argc, char** argv) {
     const std::optional<Difference> difference = comparison.Compare(sequence);
     if (!difference) continue;
     ++differing;
-    const Sequence shrunk = comparison.Shrink(sequence, *difference);
-    const Difference shown = comparison.Compare(shrunk).value_or(*difference);
+    const auto [shrunk, shown] = comparison.Shrink(sequence, *difference);
     PrintDifference(index, shrunk, shown);
     auto& group = groups[GroupOf(shrunk, shown)];
     if (group.first++ == 0) group.second = QString::number(index);
