@@ -16,12 +16,10 @@
 #include <QTest>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
