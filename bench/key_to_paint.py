@@ -5,7 +5,11 @@ window: "left" or "right" half, where the input and the output line are.
 
 Usage: key_to_paint.py [--at-once] WINDOW-ID left|right KEY...
 A KEY is an X key name with optional "ctrl+" and "shift+" before it
-("1", "End", "shift+End", "ctrl+v"). Before each key it waits up to 0.6 s for
+("1", "End", "shift+End", "ctrl+v"), or a use of the left mouse button at a
+point in the window: "double@X,Y" clicks there and, once that click is
+painted, presses again, a double click whose button stays down and whose
+second press is timed; "drag@X,Y" moves it there with the button down and
+lets go once the repaint is seen. Before each key it waits up to 0.6 s for
 a repaint of that part, so that a cursor blink (every 0.5 s) falls after the
 key's own repaint rather than inside its time; --at-once, for keys that are
 not timed, sends each key once the last one's repaint is seen."""
@@ -18,6 +22,8 @@ import time
 
 KEY_TIMEOUT_S = 300
 BLINK_WAIT_S = 0.6
+# Within the platform's double-click interval (0.4 s), after the first click.
+SECOND_CLICK_WAIT_S = 0.3
 DAMAGE_REPORT_RAW_RECTANGLES = 0
 DAMAGE_NOTIFY = 0
 
@@ -55,7 +61,15 @@ x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                      ctypes.c_int, ctypes.c_int] + [ctypes.c_void_p] * 3
 xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                       ctypes.c_ulong]
+xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_ulong]
 xdamage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
 xdamage.XDamageCreate.restype = ctypes.c_ulong
 xdamage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
@@ -104,6 +118,49 @@ class Window:
                 return False
             select.select([connection], [], [], remaining)
 
+    def prepare(self, action):
+        """What goes before the timed part of an action: a double click's first click."""
+        gesture, point = self._gesture(action)
+        if gesture == "double":
+            xtest.XTestFakeMotionEvent(self.display, -1, *point, 0)
+            for press in (1, 0):
+                xtest.XTestFakeButtonEvent(self.display, 1, press, 0)
+            x11.XFlush(self.display)
+            self.wait_for_paint(SECOND_CLICK_WAIT_S)
+
+    def send(self, action):
+        """Sends a key or a use of the mouse; returns what to do once it is painted."""
+        gesture, point = self._gesture(action)
+        if gesture is None:
+            self.send_key(action)
+            return lambda: None
+        if gesture == "double":
+            xtest.XTestFakeButtonEvent(self.display, 1, 1, 0)
+            x11.XFlush(self.display)
+            return lambda: None
+        xtest.XTestFakeMotionEvent(self.display, -1, *point, 0)
+        x11.XFlush(self.display)
+        return self._release
+
+    def _gesture(self, action):
+        if "@" not in action:
+            return None, None
+        gesture, point = action.split("@")
+        if gesture not in ("double", "drag"):
+            sys.exit(f"key_to_paint.py: unknown gesture {gesture}")
+        return gesture, self._on_screen(*(int(v) for v in point.split(",")))
+
+    def _release(self):
+        xtest.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        x11.XFlush(self.display)
+
+    def _on_screen(self, x, y):
+        screen_x, screen_y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        x11.XTranslateCoordinates(self.display, self.window, x11.XDefaultRootWindow(self.display),
+                                  x, y, ctypes.byref(screen_x), ctypes.byref(screen_y),
+                                  ctypes.byref(child))
+        return screen_x.value, screen_y.value
+
     def send_key(self, combination):
         *modifiers, name = combination.split("+")
         names = [{"ctrl": "Control_L", "shift": "Shift_L"}[m] for m in modifiers] + [name]
@@ -131,11 +188,13 @@ def main():
     for key in arguments[2:]:
         if not at_once:
             window.wait_for_paint(BLINK_WAIT_S)
+        window.prepare(key)
         start = time.monotonic()
-        window.send_key(key)
+        after_paint = window.send(key)
         if not window.wait_for_paint(KEY_TIMEOUT_S):
             sys.exit(f"key_to_paint.py: no repaint within {KEY_TIMEOUT_S} s after {key}")
         print(f"{(time.monotonic() - start) * 1000:.1f}", flush=True)
+        after_paint()
 
 
 if __name__ == "__main__":

@@ -5,10 +5,19 @@
 # with the operand "0...07/3" pasted: the paste, a typed "1" and a Backspace to
 # the painted result; Home, Right, Shift+End and End to the repainted line; the
 # idle window's CPU with the focus in the line; the resident memory over the
-# empty window's. Last, the memory that 100 cycles of pasting and deleting
-# 200,000 characters add after the first. Needs the benchmarks built.
+# empty window's. Then, in another fresh window each, the word moves and
+# deletions over the operand's digits, a double click on them and a drag
+# after it, each to the repainted line; and, with the program on the AT-SPI
+# bus, a screen reader's text queries (bench/line_queries.py). Last, the memory
+# that 100 cycles of pasting and deleting 200,000 characters add after the
+# first. Needs the benchmarks built.
 # Usage: bench/line_length.sh BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]
 set -euo pipefail
+
+# The AT-SPI bus goes on a D-Bus session of the benchmark's own.
+if [[ -z ${DUOCALC_OWN_DBUS_SESSION:-} ]]; then
+  DUOCALC_OWN_DBUS_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 
 (($# >= 1)) || usage "BUILD-DIR [ROUNDS] [IDLE-SECONDS] [LENGTHS...]"
@@ -18,6 +27,8 @@ idle_seconds=${3:-30}
 lengths=("${@:4}")
 ((${#lengths[@]})) || lengths=(1000000 10000000)
 timer=(python3 "$(dirname "$0")/key_to_paint.py")
+# pyatspi is a package of the system's own python3.
+queries=(/usr/bin/python3 "$(dirname "$0")/line_queries.py")
 declare -A programs=([duocalc]="$build/app/duocalc" [bare]="$build/bench/duocalc_bare_line")
 undo_cycles=100
 
@@ -89,6 +100,46 @@ measure_length() {
   stop "$pid" || true  # a program ended by the signal reports it
 }
 
+# One line of figures for NAME at LENGTH: the word moves and deletions over
+# the operand's digits, a double click on them and a drag after it.
+measure_words() {
+  local name=$1 length=$2 words backspace delete mouse
+  start_program "${programs[$name]}"
+  copy_operand "$length"
+  times right ctrl+v >/dev/null
+  # shellcheck disable=SC2046  # one word per key
+  {
+    # From Home, Ctrl+Right crosses the digits to the "/", and Ctrl+Left comes back.
+    words=$(times left Home $(repeat ctrl+Right ctrl+Left) | tail -n +2)
+    # Ctrl+BackSpace before the "/" and Ctrl+Delete at the start take the
+    # digits; an undo brings them back for the next round.
+    backspace=$(times left $(repeat End Left Left ctrl+BackSpace ctrl+z) | every 5 4)
+    delete=$(times left $(repeat Home ctrl+Delete ctrl+z) | every 3 2)
+    # Double-clicked with the end in view, a digit selects all of them; the
+    # drag after it takes the selection on to the end.
+    mouse=$(times left $(repeat End double@100,138 drag@245,138))
+  }
+  printf '%-8s %11d %10s %10s %14s %11s %12s %6s\n' "$name" "$length" \
+    "$(every 2 2 <<<"$words")" "$(every 2 1 <<<"$words")" "$backspace" "$delete" \
+    "$(every 3 2 <<<"$mouse")" "$(every 3 3 <<<"$mouse")"
+  stop "$pid" || true  # a program ended by the signal reports it
+}
+
+# One line of figures for NAME at LENGTH: a screen reader's text queries, with
+# the operand in the line, the caret two characters before its end and those
+# two selected.
+measure_queries() {
+  local name=$1 length=$2 figures
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "${programs[$name]}"
+  copy_operand "$length"
+  times right ctrl+v >/dev/null
+  times left shift+Left shift+Left >/dev/null
+  figures=$("${queries[@]}" "$pid" "$rounds")
+  # shellcheck disable=SC2086  # one word per figure
+  printf '%-8s %11d %6s %6s %6s %6s %6s %6s %7s %6s %9s\n' "$name" "$length" $figures
+  stop "$pid" || true  # a program ended by the signal reports it
+}
+
 # Resident memory growth over the undo cycles, for NAME.
 measure_undo() {
   local name=$1 first_kb cycle
@@ -113,4 +164,20 @@ for length in "${lengths[@]}"; do
   for name in duocalc bare; do measure_length "$name" "$length"; done
   cat "$work/evaluation"
 done
+echo
+echo "word moves and deletions, a double click and a drag after it: milliseconds to the repainted line, medians of $rounds"
+printf '%-8s %11s %10s %10s %14s %11s %12s %6s\n' program characters Ctrl+Left Ctrl+Right \
+  Ctrl+Backspace Ctrl+Delete double-click drag
+for length in "${lengths[@]}"; do
+  for name in duocalc bare; do measure_words "$name" "$length"; done
+done
+echo
+echo "a screen reader's text queries over AT-SPI, 10 characters before the caret: milliseconds, medians of $rounds"
+printf '%-8s %11s %6s %6s %6s %6s %6s %6s %7s %6s %9s\n' program characters "at ch" "at wd" \
+  "bef ch" "bef wd" "aft ch" "aft wd" "text 30" caret selection
+start_accessibility_bus
+for length in "${lengths[@]}"; do
+  for name in duocalc bare; do measure_queries "$name" "$length"; done
+done
+echo
 for name in duocalc bare; do measure_undo "$name"; done

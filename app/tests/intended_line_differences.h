@@ -1,0 +1,49 @@
+// Where the window's line edit means to differ from QLineEdit, each with its
+// reason and with how line_differential_test keeps it out of the comparison.
+// Every other difference that the test finds is a fault of the line edit.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "line_steps.h"
+
+struct IntendedDifference {
+  const char* what;
+  const char* why;
+  // Whether the step would show the difference; such steps are not drawn.
+  bool (*shown_by)(const Step& step);
+};
+
+inline bool NoStepShowsIt(const Step&) { return false; }
+
+inline constexpr std::array kIntendedLineDifferences = {
+    IntendedDifference{
+        "the undo steps are kept within a budget of 8 MB",
+        "QLineEdit keeps every step without limit, 600 MB after a hundred large pastes; the "
+        "sequences' texts stay under a kilobyte, far inside the budget",
+        NoStepShowsIt},
+    IntendedDifference{
+        "the selection is hidden while the line has no focus",
+        "two lines side by side would each show a selection, and only one of them takes the "
+        "keys; the lines keep the focus through a sequence, and the comparison reads the "
+        "selection, not the pixels",
+        NoStepShowsIt},
+    IntendedDifference{
+        "Ctrl+Y redoes, beside Ctrl+Shift+Z",
+        "a redo key many users know; QLineEdit binds it only outside the X11 key scheme",
+        [](const Step& step) {
+          return step.kind == StepKind::kKey && step.key == Qt::Key_Y &&
+                 step.modifiers == Qt::ControlModifier;
+        }},
+    IntendedDifference{
+        "entered by keyboard, the line selects its whole text",
+        "the window's own behaviour, also on entry by a shortcut, so that typing replaces the "
+        "line; no step moves the focus",
+        NoStepShowsIt},
+};
+
+inline bool ShowsIntendedDifference(const Step& step) {
+  return std::any_of(kIntendedLineDifferences.begin(), kIntendedLineDifferences.end(),
+                     [&](const IntendedDifference& d) { return d.shown_by(step); });
+}
