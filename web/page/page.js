@@ -63,6 +63,7 @@
     silence();
     errorBox.showModal();
   }
+  document.getElementById('error-ok').addEventListener('click', () => errorBox.close());
   errorBox.addEventListener('close', () => {
     input.focus();
     input.setSelectionRange(...selectionAtFault);
