@@ -428,6 +428,18 @@ class NoWebAssemblyTest(StartFailureTestCase):
         self.assert_start_failure_said(self.NO_WEBASSEMBLY)
 
 
+class NoScriptTest(StartFailureTestCase):
+    def test_with_scripts_off_the_page_says_why(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setScriptExecutionDisabled", {"value": False})
+        self.load_page()
+        said = self.driver.find_element(By.CSS_SELECTOR, "noscript .start-failure")
+        self.assertTrue(said.is_displayed())
+        self.assertEqual(said.text, "The calculator cannot start: scripts are off. It needs a current "
+                                    "browser with JavaScript and WebAssembly on.")
+        self.assertGreaterEqual(said.rect["y"], self.output.rect["y"] + self.output.rect["height"])
+
+
 class AccessibilityTest(PageTestCase):
     def tree(self):
         return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
