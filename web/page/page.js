@@ -113,28 +113,34 @@
   // or an instantiation that fails, or the module's own start.
   function startModule() {
     if (typeof WebAssembly !== 'object') return Promise.reject(new StartFailure(kNoWebAssembly));
-    const wasm = atob(document.getElementById('core-wasm').textContent);
-    const wasmBinary = Uint8Array.from(wasm, (character) => character.charCodeAt(0));
-    return WebAssembly.compile(wasmBinary).then(
-      (compiled) =>
-        new Promise((resolve, reject) => {
-          const instantiateWasm = (imports, receiveInstance) => {
-            WebAssembly.instantiate(compiled, imports).then(
-              (instance) => receiveInstance(instance, compiled),
-              reject,
-            );
-            return {};
-          };
-          createDuocalcModule({ instantiateWasm }).then(resolve, reject);
-        }),
-    );
+    return Promise.resolve()
+      .then(() => {
+        const wasm = atob(document.getElementById('core-wasm').textContent);
+        const wasmBinary = Uint8Array.from(wasm, (character) => character.charCodeAt(0));
+        return WebAssembly.compile(wasmBinary);
+      })
+      .then(
+        (compiled) =>
+          new Promise((resolve, reject) => {
+            const instantiateWasm = (imports, receiveInstance) => {
+              WebAssembly.instantiate(compiled, imports).then(
+                (instance) => receiveInstance(instance, compiled),
+                reject,
+              );
+              return {};
+            };
+            createDuocalcModule({ instantiateWasm }).then(resolve, reject);
+          }),
+      );
   }
 
   // Said where the result would go, and read out at once; the input line
-  // then takes text and answers nothing.
+  // then takes text and answers nothing. The cause goes to the console as a
+  // warning, for whoever looks into it.
   function showStartFailure(error) {
     const startFailure = document.getElementById('start-failure');
     startFailure.textContent = error instanceof StartFailure ? error.message : kStartFailed;
+    console.warn('The calculator did not start:', error);
   }
 
   input.focus();

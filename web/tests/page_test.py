@@ -407,10 +407,13 @@ class RefusedModuleTest(StartFailureTestCase):
     module."""
 
     def test_a_module_that_does_not_compile_or_instantiate(self):
-        for refused in ["compile", "instantiate"]:
-            with self.subTest(refused=refused):
-                self.before_the_page(
-                    f"WebAssembly.{refused} = () => Promise.reject(new WebAssembly.CompileError('refused'));")
+        for case, code in [
+            ("compile refused", "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('no'));"),
+            ("instantiate refused", "WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('no'));"),
+            ("no compile at all", "delete WebAssembly.compile;"),
+        ]:
+            with self.subTest(case):
+                self.before_the_page(code)
                 self.load_page()
                 self.assert_start_failure_said(self.NOT_LOADED)
                 self.doCleanups()
