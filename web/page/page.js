@@ -28,22 +28,27 @@
       selectOnFocus = true;
     });
   }
-  // Tab and Shift+Tab go round the two lines; with Ctrl or Alt they do not.
-  const moveOn = (from, to, shift) => (event) => {
-    if (event.key === 'Tab' && event.shiftKey === shift && !event.ctrlKey && !event.altKey) {
-      event.preventDefault();
-      to.focus();
-    }
-  };
-  input.addEventListener('keydown', moveOn(input, output, true));
-  output.addEventListener('keydown', moveOn(output, input, false));
-
-  // A new node for every result, so that a screen reader hears an equal
-  // result again.
+  // Each result is heard once, an equal one too. The region is emptied at
+  // once and given the text a moment later, so that a screen reader sees
+  // the text come in rather than stay; and every other text ends in a
+  // no-break space, which readers do not speak, so that two in a row are
+  // never the same text, which a reader drops as a duplicate. Results that
+  // come faster than the delay are heard as the last of them. The delay is
+  // long enough for a screen reader to have seen the region empty.
+  const kNoticeDelay = 150;
+  let noticeTimer = 0;
+  let noticeEnd = '';
   function announce(text) {
-    const spoken = document.createElement('span');
-    spoken.textContent = text;
-    notice.replaceChildren(spoken);
+    silence();
+    noticeEnd = noticeEnd === '' ? '\u00a0' : '';
+    noticeTimer = setTimeout(() => {
+      notice.textContent = text + noticeEnd;
+    }, kNoticeDelay);
+  }
+  // Nothing left to be read again when the box closes.
+  function silence() {
+    clearTimeout(noticeTimer);
+    notice.textContent = '';
   }
 
   // When the box closes, the input line has the focus again with its caret
@@ -55,17 +60,25 @@
     errorMessage.textContent = errorText(message);
     selectionAtFault = [input.selectionStart, input.selectionEnd, input.selectionDirection];
     selectOnFocus = false;
+    silence();
     errorBox.showModal();
   }
+  document.getElementById('error-ok').addEventListener('click', () => errorBox.close());
   errorBox.addEventListener('close', () => {
     input.focus();
     input.setSelectionRange(...selectionAtFault);
   });
 
   // The decimal separator of the browser's language, the counterpart of the
-  // user's locale.
+  // user's locale. A tag that Intl refuses (WebKitGTK says "C" under the C
+  // locale) gives ".", as a locale that is named but not installed does.
   function takeDecimalPoint() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    let parts = [];
+    try {
+      parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+    }
     const decimal = parts.find((part) => part.type === 'decimal');
     core.takeDecimalPoint(decimal ? decimal.value : '.');
   }
@@ -86,15 +99,59 @@
     }
   }
 
+  const kNoWebAssembly =
+    'The calculator cannot start: this browser runs no WebAssembly. ' +
+    'It needs a current browser with WebAssembly on.';
+  const kStartFailed =
+    'The calculator cannot start: its WebAssembly module did not load. ' +
+    'It needs a current browser with WebAssembly on.';
+  class StartFailure extends Error {}
+
+  // The module from the wasm written into the page, compiled and
+  // instantiated here, so that every way it can fail ends in the one
+  // rejection: no WebAssembly at all (a browser with its JIT off), a compile
+  // or an instantiation that fails, or the module's own start.
+  function startModule() {
+    if (typeof WebAssembly !== 'object') return Promise.reject(new StartFailure(kNoWebAssembly));
+    return Promise.resolve()
+      .then(() => {
+        const wasm = atob(document.getElementById('core-wasm').textContent);
+        const wasmBinary = Uint8Array.from(wasm, (character) => character.charCodeAt(0));
+        return WebAssembly.compile(wasmBinary);
+      })
+      .then(
+        (compiled) =>
+          new Promise((resolve, reject) => {
+            const instantiateWasm = (imports, receiveInstance) => {
+              WebAssembly.instantiate(compiled, imports).then(
+                (instance) => receiveInstance(instance, compiled),
+                reject,
+              );
+              return {};
+            };
+            createDuocalcModule({ instantiateWasm }).then(resolve, reject);
+          }),
+      );
+  }
+
+  // Said where the result would go, and read out at once; the input line
+  // then takes text and answers nothing. The cause goes to the console as a
+  // warning, for whoever looks into it.
+  function showStartFailure(error) {
+    const startFailure = document.getElementById('start-failure');
+    startFailure.textContent = error instanceof StartFailure ? error.message : kStartFailed;
+    console.warn('The calculator did not start:', error);
+  }
+
   input.focus();
-  const wasm = atob(document.getElementById('core-wasm').textContent);
-  const wasmBinary = Uint8Array.from(wasm, (character) => character.charCodeAt(0));
-  createDuocalcModule({ wasmBinary }).then((module) => {
-    core = new DuocalcCore(module);
-    takeDecimalPoint();
-    window.addEventListener('languagechange', takeDecimalPoint);
-    input.addEventListener('input', edit1Change);
-    // What was typed while the module was starting.
-    if (input.value !== '') edit1Change();
-  });
+  startModule()
+    .then((module) => {
+      core = new DuocalcCore(module);
+      takeDecimalPoint();
+      window.addEventListener('languagechange', takeDecimalPoint);
+      input.addEventListener('input', edit1Change);
+      // What was typed while the module was starting.
+      if (input.value !== '') edit1Change();
+    })
+    .catch(showStartFailure);
 })();

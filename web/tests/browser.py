@@ -20,14 +20,14 @@ if os.geteuid() == 0:
     FLAGS.append("--no-sandbox")
 
 
-def start_chromium(language, profile):
-    """Chromium in LANGUAGE with its profile in the folder PROFILE, logging
-    the console and the network."""
+def start_chromium(language, profile, flags=(), prefs=None):
+    """Chromium in LANGUAGE with its profile in the folder PROFILE, and the
+    further FLAGS and preferences PREFS, logging the console and the network."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in FLAGS + [f"--lang={language}", f"--user-data-dir={profile}"]:
+    for flag in FLAGS + [f"--lang={language}", f"--user-data-dir={profile}", *flags]:
         options.add_argument(flag)
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.add_experimental_option("prefs", {"intl.accept_languages": language, **(prefs or {})})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
