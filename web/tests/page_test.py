@@ -18,6 +18,7 @@ import unittest
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common import utils
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -33,7 +34,23 @@ CHROMIUM_FLAGS = [
     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-default-apps", "--window-size=1024,768",
+    # chromedriver speaks to Chromium over a pipe: over a port it would reach
+    # it by the name "localhost", as LoopbackService explains.
+    "--remote-debugging-pipe",
 ]
+
+
+class LoopbackService(Service):
+    """chromedriver reached at 127.0.0.1, where it listens: Selenium's own
+    service reaches it by the name "localhost", which a root without
+    /etc/hosts cannot resolve."""
+
+    @property
+    def service_url(self):
+        return f"http://127.0.0.1:{self.port}"
+
+    def is_connectable(self):
+        return utils.is_connectable(self.port, "127.0.0.1")
 
 
 def start_chromium(language, profile):
@@ -43,7 +60,7 @@ def start_chromium(language, profile):
         options.add_argument(flag)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return webdriver.Chrome(service=LoopbackService("/usr/bin/chromedriver"), options=options)
 
 
 class PageTestCase(unittest.TestCase):
