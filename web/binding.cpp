@@ -32,12 +32,13 @@ static_assert(sizeof(AnswerPlace) == 8, "core_api.js reads two 32-bit words");
 // One answer at a time: the module serves one caller, on one thread.
 std::string input;
 calc::NumberFormat number_format;
-answers::Answer answer;
-std::string shown;  // a text made for JavaScript: a message as shown, a reply line
+std::string shown;  // the text that JavaScript reads
+const char* fault_kind = "";
 AnswerPlace answer_place;
 
-void Place(std::string_view text) {
-  answer_place = {text.data(), static_cast<std::uint32_t>(text.size())};
+void Show(std::string_view text) {
+  shown = text;
+  answer_place = {shown.data(), static_cast<std::uint32_t>(shown.size())};
 }
 
 // The first `length` bytes of the input buffer, never more than it holds.
@@ -68,40 +69,38 @@ void duocalc_take_decimal_point(std::size_t length) {
 // The input as the input line: a result's text, no change, or an arithmetic
 // fault, whose text is its message as the error box shows it.
 int duocalc_evaluate(std::size_t length) {
-  answer = answers::AnswerTo(answers::Mode::kEvaluate, Input(length), number_format);
+  const answers::Answer answer =
+      answers::AnswerTo(answers::Mode::kEvaluate, Input(length), number_format);
   switch (answer.kind) {
     case answers::Answer::Kind::kResult:
-      Place(answer.Text());
+      Show(answer.Text());
       return kResult;
     case answers::Answer::Kind::kNoExpression:
       return kUnchanged;
     case answers::Answer::Kind::kError:
       break;
   }
-  shown = error_text::ErrorDisplayText(answer.Text());
-  Place(shown);
+  Show(error_text::ErrorDisplayText(answer.Text()));
+  fault_kind = answer.error_class;
   return kFault;
 }
 
 // The class name of the last evaluation's fault ("EZeroDivide").
-const char* duocalc_fault_kind() { return answer.error_class != nullptr ? answer.error_class : ""; }
+const char* duocalc_fault_kind() { return fault_kind; }
 
 // The input as an error's message: its text as the error box shows it.
-void duocalc_error_text(std::size_t length) {
-  shown = error_text::ErrorDisplayText(Input(length));
-  Place(shown);
-}
+void duocalc_error_text(std::size_t length) { Show(error_text::ErrorDisplayText(Input(length))); }
 
 // duocalc-eval's reply line to the input, with its "\n", in a mode as
 // answers::Mode numbers them: evaluating (0), --parse (1) or --format (2); for
 // comparing the two byte for byte. Another number gives an empty text.
 void duocalc_reply(int mode, std::size_t length) {
-  shown.clear();
+  std::string reply;
   if (mode >= 0 && mode <= static_cast<int>(answers::Mode::kFormat)) {
     answers::AppendReplyToAnswer(
-        answers::AnswerTo(static_cast<answers::Mode>(mode), Input(length), number_format), shown);
+        answers::AnswerTo(static_cast<answers::Mode>(mode), Input(length), number_format), reply);
   }
-  Place(shown);
+  Show(reply);
 }
 
 const AnswerPlace* duocalc_answer_place() { return &answer_place; }

@@ -37,8 +37,11 @@ struct Answer {
   // nothing for a conversion's; an argument's result goes without it.
   std::string_view result_prefix = {};
 
+  // Without std::visit, which libc++ makes an indirect call that the page's
+  // module could not inline.
   std::string_view Text() const {
-    return std::visit([](const auto& t) { return std::string_view(t); }, text);
+    if (const auto* number = std::get_if<calc::NumberText>(&text)) return *number;
+    return *std::get_if<std::string>(&text);
   }
 };
 
