@@ -59,7 +59,7 @@ class DuocalcCore {
   // duocalc-eval's reply line to the bytes, with its "\n", in the mode
   // 'evaluate', 'parse' or 'format', as duocalc-eval gives it.
   reply(mode, bytes) {
-    if (!(mode in kModes)) throw new Error(`No mode ${mode}`);
+    if (!Object.hasOwn(kModes, mode)) throw new Error(`No mode ${mode}`);
     this.module._duocalc_reply(kModes[mode], this.put(bytes));
     return this.answerText();
   }
