@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "answer.h"
+#include "answers/answer.h"
+#include "argument_error.h"
 #include "block_writer.h"
-#include "reply_text.h"
 
 namespace cli {
 
@@ -15,10 +15,11 @@ int AnswerArguments(const Options& options, int out_fd, int err_fd) {
   for (std::size_t i = 0; i < options.expressions.size(); ++i) {
     const std::string_view expression = options.expressions[i];
     const auto found = options.answers_found.find(i);
-    const Answer answer = found != options.answers_found.end()
-                              ? found->second
-                              : AnswerTo(options.mode, expression, options.format);
-    if (answer.kind == Answer::Kind::kResult) {
+    const answers::Answer answer =
+        found != options.answers_found.end()
+            ? found->second
+            : answers::AnswerTo(options.mode, expression, options.format);
+    if (answer.kind == answers::Answer::Kind::kResult) {
       (out.Pending() += answer.Text()) += '\n';
       out.WriteIfFull();
     } else {

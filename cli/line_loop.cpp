@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "answer.h"
+#include "answers/answer.h"
+#include "answers/reply_text.h"
 #include "block_writer.h"
 #include "line_reader.h"
-#include "reply_text.h"
 
 namespace cli {
 
@@ -14,7 +14,8 @@ void ReplyToEachLine(const Options& options, int in_fd, int out_fd) {
   LineReader in(in_fd, "standard input", [&out] { out.Flush(); });
   try {
     while (const std::optional<std::string_view> line = in.NextLine()) {
-      AppendReplyToAnswer(AnswerTo(options.mode, *line, options.format), out.Pending());
+      answers::AppendReplyToAnswer(answers::AnswerTo(options.mode, *line, options.format),
+                                   out.Pending());
       out.WriteIfFull();
     }
   } catch (const std::system_error&) {

@@ -65,14 +65,14 @@ bool LooksLikeShortOption(std::string_view argument) {
 // where it looks like an option. Where asking gives its answer in the mode
 // given, that answer is kept for it, so that it is not answered again.
 bool IsCalculation(std::size_t index, Options& options) {
-  const auto kind_in = [&options, index](Mode mode) {
-    Answer answer = AnswerTo(mode, options.expressions[index], options.format);
-    const Answer::Kind kind = answer.kind;
+  const auto kind_in = [&options, index](answers::Mode mode) {
+    answers::Answer answer = answers::AnswerTo(mode, options.expressions[index], options.format);
+    const answers::Answer::Kind kind = answer.kind;
     if (mode == options.mode) options.answers_found.emplace(index, std::move(answer));
     return kind;
   };
-  return kind_in(Mode::kParse) == Answer::Kind::kResult ||
-         kind_in(Mode::kEvaluate) != Answer::Kind::kNoExpression;
+  return kind_in(answers::Mode::kParse) == answers::Answer::Kind::kResult ||
+         kind_in(answers::Mode::kEvaluate) != answers::Answer::Kind::kNoExpression;
 }
 
 // The command line as read so far.
@@ -93,7 +93,7 @@ struct Reading {
     } else if (name == "parse" || name == "format") {
       if (mode_given) return UsageError{"only one of --parse and --format may be given, once"};
       mode_given = true;
-      options.mode = name == "parse" ? Mode::kParse : Mode::kFormat;
+      options.mode = name == "parse" ? answers::Mode::kParse : answers::Mode::kFormat;
     } else {
       if (separator) return UsageError{"--separator may be given only once"};
       const std::variant<char, UsageError> read = ReadSeparator(*value);

@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "answer.h"
+#include "answers/answer.h"
 #include "calc/number_format.h"
 
 namespace cli {
 
 struct Options {
-  Mode mode = Mode::kEvaluate;
+  answers::Mode mode = answers::Mode::kEvaluate;
   calc::NumberFormat format;
   bool help = false;
   bool version = false;
@@ -23,7 +23,7 @@ struct Options {
   // The answers in the mode given that were found while telling an
   // expression from an option, by the expression's index: no text is
   // answered twice.
-  std::map<std::size_t, Answer> answers_found;
+  std::map<std::size_t, answers::Answer> answers_found;
 };
 
 inline constexpr std::string_view kUsage =

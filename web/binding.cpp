@@ -3,32 +3,23 @@
 // length with the call, then reads the answer out of the module's memory
 // before the next call. Only numbers and addresses cross over, one call for
 // each evaluation, since a crossing costs about as much as the arithmetic;
-// core_api.js wraps them.
+// core_api.js wraps them. What a text gives comes from the answers that
+// duocalc-eval gives too, and an error's text from the window's rule.
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "calc/errors.h"
-#include "calc/evaluate_input.h"
-#include "calc/extended.h"
-#include "calc/format_number.h"
+#include "answers/answer.h"
+#include "answers/reply_text.h"
 #include "calc/number_format.h"
-#include "calc/parse_number.h"
+#include "error_text/error_text.h"
 
 namespace {
 
 // As core_api.js names them.
 enum AnswerKind : int { kResult = 0, kUnchanged = 1, kFault = 2 };
-
-// One answer at a time: the module serves one caller, on one thread.
-struct Answer {
-  std::string text;  // the result's text, or the fault's message
-  const char* fault_kind = "";
-  calc::Extended bits;  // the number read, for a result of reading
-};
 
 // Where JavaScript reads an answer's text, without a call for each field:
 // two 32-bit words, as core_api.js reads them.
@@ -38,25 +29,16 @@ struct AnswerPlace {
 };
 static_assert(sizeof(AnswerPlace) == 8, "core_api.js reads two 32-bit words");
 
+// One answer at a time: the module serves one caller, on one thread.
 std::string input;
 calc::NumberFormat number_format;
-Answer answer;
+std::string shown;  // the text that JavaScript reads
+const char* fault_kind = "";
 AnswerPlace answer_place;
 
-void SetAnswerText(std::string_view text) {
-  answer.text = text;
-  answer_place = {answer.text.data(), static_cast<std::uint32_t>(answer.text.size())};
-}
-
-int Result(std::string_view text) {
-  SetAnswerText(text);
-  return kResult;
-}
-
-int Fault(const calc::Exception& error) {
-  SetAnswerText(error.Message());
-  answer.fault_kind = error.ClassName();
-  return kFault;
+void Show(std::string_view text) {
+  shown = text;
+  answer_place = {shown.data(), static_cast<std::uint32_t>(shown.size())};
 }
 
 // The first `length` bytes of the input buffer, never more than it holds.
@@ -84,42 +66,43 @@ void duocalc_take_decimal_point(std::size_t length) {
   number_format = calc::NumberFormatFromDecimalPoint(Input(length));
 }
 
-// The input as the input line: a result, no change, or an arithmetic fault.
+// The input as the input line: a result's text, no change, or an arithmetic
+// fault, whose text is its message as the error box shows it.
 int duocalc_evaluate(std::size_t length) {
-  try {
-    const std::optional<calc::NumberText> result =
-        calc::EvaluateInput(Input(length), number_format);
-    return result ? Result(*result) : kUnchanged;
-  } catch (const calc::Exception& error) {
-    return Fault(error);
+  const answers::Answer answer =
+      answers::AnswerTo(answers::Mode::kEvaluate, Input(length), number_format);
+  switch (answer.kind) {
+    case answers::Answer::Kind::kResult:
+      Show(answer.Text());
+      return kResult;
+    case answers::Answer::Kind::kNoExpression:
+      return kUnchanged;
+    case answers::Answer::Kind::kError:
+      break;
   }
+  Show(error_text::ErrorDisplayText(answer.Text()));
+  fault_kind = answer.error_class;
+  return kFault;
 }
 
-// The input as one operand: its bits, or the conversion error.
-int duocalc_parse(std::size_t length) {
-  try {
-    answer.bits = calc::ParseNumber(Input(length), number_format);
-    return kResult;
-  } catch (const calc::EConvertError& error) {
-    return Fault(error);
-  }
-}
+// The class name of the last evaluation's fault ("EZeroDivide").
+const char* duocalc_fault_kind() { return fault_kind; }
 
-// The text that the calculator shows for a number, given as its sign and
-// exponent field and the two halves of its significand.
-int duocalc_format(std::uint32_t sign_exponent, std::uint32_t significand_high,
-                   std::uint32_t significand_low) {
-  const calc::Extended value{static_cast<std::uint16_t>(sign_exponent),
-                             std::uint64_t{significand_high} << 32 | significand_low};
-  return Result(calc::FormatNumber(value, number_format));
+// The input as an error's message: its text as the error box shows it.
+void duocalc_error_text(std::size_t length) { Show(error_text::ErrorDisplayText(Input(length))); }
+
+// duocalc-eval's reply line to the input, with its "\n", in a mode as
+// answers::Mode numbers them: evaluating (0), --parse (1) or --format (2); for
+// comparing the two byte for byte. Another number gives an empty text.
+void duocalc_reply(int mode, std::size_t length) {
+  std::string reply;
+  if (mode >= 0 && mode <= static_cast<int>(answers::Mode::kFormat)) {
+    answers::AppendReplyToAnswer(
+        answers::AnswerTo(static_cast<answers::Mode>(mode), Input(length), number_format), reply);
+  }
+  Show(reply);
 }
 
 const AnswerPlace* duocalc_answer_place() { return &answer_place; }
-const char* duocalc_fault_kind() { return answer.fault_kind; }
-std::uint32_t duocalc_bits_sign_exponent() { return answer.bits.sign_exponent; }
-std::uint32_t duocalc_bits_high() {
-  return static_cast<std::uint32_t>(answer.bits.significand >> 32);
-}
-std::uint32_t duocalc_bits_low() { return static_cast<std::uint32_t>(answer.bits.significand); }
 
 }  // extern "C"

@@ -5,9 +5,13 @@
 // are ASCII, where the two are the same.
 'use strict';
 
-// The answers' kinds, as binding.cpp numbers them.
+// The answers' kinds and duocalc-eval's modes, as binding.cpp numbers them.
 const kResult = 0;
 const kUnchanged = 1;
+const kModes = { evaluate: 0, parse: 1, format: 2 };
+// Room for a short text from the start, so that an error's message can be
+// made into its shown text when no more memory can be had.
+const kFirstRoom = 64;
 
 class DuocalcCore {
   // module: what the module's factory, createDuocalcModule, resolves to.
@@ -18,6 +22,7 @@ class DuocalcCore {
     this.inputRoom = 0;
     // The answer's text and length, as two 32-bit words.
     this.answerPlace = module._duocalc_answer_place() >>> 2;
+    this.inputBuffer(kFirstRoom);
   }
 
   // The decimal point of the user's language ("," or "." or another text):
@@ -28,7 +33,8 @@ class DuocalcCore {
   }
 
   // The bytes as the input line: {kind: 'result', text}, {kind: 'unchanged'}
-  // or {kind: 'fault', name, message}, name being the fault's class.
+  // or {kind: 'fault', name, message}, name being the fault's class and
+  // message its text as the error box shows it.
   evaluate(bytes) {
     return this.evaluateInput(this.put(bytes));
   }
@@ -43,25 +49,19 @@ class DuocalcCore {
     return kind === kResult ? { kind: 'result', text: this.answerText() } : this.noResult(kind);
   }
 
-  // The bytes as one operand: {kind: 'result', bits} with bits as
-  // {signExponent, high, low}, the significand's halves being unsigned 32-bit
-  // numbers, or {kind: 'fault', name, message}.
-  parse(bytes) {
-    const m = this.module;
-    const kind = m._duocalc_parse(this.put(bytes));
-    if (kind !== kResult) return this.noResult(kind);
-    const bits = {
-      signExponent: m._duocalc_bits_sign_exponent() >>> 0,
-      high: m._duocalc_bits_high() >>> 0,
-      low: m._duocalc_bits_low() >>> 0,
-    };
-    return { kind: 'result', bits };
+  // An error's message as the error box shows it, for an error of the page's
+  // own; the core's faults come so from evaluate.
+  errorText(message) {
+    this.module._duocalc_error_text(this.putText(message));
+    return this.answerText();
   }
 
-  // The text that the calculator shows for bits given as parse gives them.
-  format(bits) {
-    this.module._duocalc_format(bits.signExponent, bits.high, bits.low);
-    return { kind: 'result', text: this.answerText() };
+  // duocalc-eval's reply line to the bytes, with its "\n", in the mode
+  // 'evaluate', 'parse' or 'format', as duocalc-eval gives it.
+  reply(mode, bytes) {
+    if (!Object.hasOwn(kModes, mode)) throw new Error(`No mode ${mode}`);
+    this.module._duocalc_reply(kModes[mode], this.put(bytes));
+    return this.answerText();
   }
 
   // Writes the bytes into the input buffer; gives their length.
@@ -132,4 +132,4 @@ function byteString(heap, at, length) {
   return text;
 }
 
-if (typeof module === 'object') module.exports = { DuocalcCore, byteString };
+if (typeof module === 'object') module.exports = { DuocalcCore };

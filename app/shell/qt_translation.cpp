@@ -9,8 +9,14 @@ namespace shell {
 namespace {
 
 // The locale of messages as the C library picks it: LC_ALL, then
-// LC_MESSAGES, then LANG. Read at every call, so that a change made while
-// the program runs is seen; QLocale::system() keeps what it read first.
+// LC_MESSAGES, then LANG. A reload comes with each QEvent::LocaleChange that
+// reaches the application or a top-level window (LocaleChangeFilter), and
+// reads the variables again rather than QLocale::system(), which keeps what
+// it read first. Nothing outside the process can change its environment and
+// the program never does after start-up, so a reload names the same locale:
+// it changes something only when that locale's translation has been
+// installed since, or when the process itself changed the variables, as the
+// tests do.
 QLocale MessagesLocale() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const QString name = qEnvironmentVariable(variable);

@@ -6,8 +6,8 @@
 namespace shell {
 
 // While it exists, Qt's translation for the user's language is installed,
-// where one is: Load() at start-up and again when the locale changes. The
-// window's own texts are no translations and stay as they are.
+// where one is: Load() at start-up and again on each locale change that Qt
+// reports. The window's own texts are no translations and stay as they are.
 class QtTranslation {
  public:
   // Needs the QApplication to exist.

@@ -11,7 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "error_text.h"
+#include "error_text/error_text.h"
 #include "exception.h"
 
 namespace shell {
@@ -33,7 +33,7 @@ std::string StartupFailureText(const std::exception& error, const std::string& m
   std::snprintf(address_text, sizeof address_text, "%016llX",
                 static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address)));
   return "Exception " + ClassNameOf(error) + " in module " + module + " at " + address_text +
-         ".\r\n" + ErrorDisplayText(error.what()) + "\r\n";
+         ".\r\n" + error_text::ErrorDisplayText(error.what()) + "\r\n";
 }
 
 int ReportStartupFailure(const std::exception& error) {

@@ -192,24 +192,30 @@ class Form1Test : public QObject {
   }
 
   // The new separator applies from the next change of the input line; an
-  // unknown locale keeps the one in force.
+  // unknown locale keeps the one in force, here the comma of the locale
+  // before it, where falling back to "." would show no result.
   void ReloadsTheSeparatorOnALocaleChange_data() {
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    QTest::newRow("comma") << QByteArray("de_DE.UTF-8") << "1,5+1"
+    QTest::newRow("comma") << QByteArray("C.UTF-8") << QByteArray("de_DE.UTF-8") << "1,5+1"
                            << "2,5";
-    QTest::newRow("several bytes") << QByteArray("ps_AF.UTF-8") << "1.5+1"
-                                   << "2.5";
-    QTest::newRow("C") << QByteArray("C") << "1.5+1"
+    QTest::newRow("several bytes")
+        << QByteArray("de_DE.UTF-8") << QByteArray("ps_AF.UTF-8") << "1.5+1"
+        << "2.5";
+    QTest::newRow("C") << QByteArray("de_DE.UTF-8") << QByteArray("C") << "1.5+1"
                        << "2.5";
-    QTest::newRow("unknown") << QByteArray("xx_YY.bogus") << "1.5+1"
-                             << "2.5";
+    QTest::newRow("unknown") << QByteArray("de_DE.UTF-8") << QByteArray("xx_YY.bogus") << "1,5+1"
+                             << "2,5";
   }
   void ReloadsTheSeparatorOnALocaleChange() {
+    QFETCH(QByteArray, before);
     QFETCH(QByteArray, locale);
     QFETCH(QString, input);
     QFETCH(QString, output);
+    qputenv("LC_ALL", before);
+    SendLocaleChange();
     StartFresh();
     QTest::keyClicks(Form1->Edit1, "1+1");
     qputenv("LC_ALL", locale);

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "application_title.h"
-#include "error_text.h"
+#include "error_text/error_text.h"
 #include "exception.h"
 #include "form1_layout.h"
 #include "layout.h"
@@ -59,7 +59,7 @@ class ShellFunctionsTest : public QObject {
   void ErrorDisplayText() {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(shell::ErrorDisplayText(message.toStdString())), shown);
+    QCOMPARE(QByteArray::fromStdString(error_text::ErrorDisplayText(message.toStdString())), shown);
   }
 
   // The shell's own errors by their class name, any other by its C++ type;

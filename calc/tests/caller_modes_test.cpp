@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "bit_patterns.h"
@@ -39,7 +40,20 @@ Outcome RunCore(const std::string& text) {
   return outcome;
 }
 
-class CallerModesTest : public testing::TestWithParam<const char*> {
+// A text and what evaluating it gives in the default mode, which holds each
+// row to the work it names: a text that evaluated to "unchanged" would run no
+// operation at all.
+struct ModeCase {
+  std::string text;
+  std::string evaluated;
+
+  // The test's name shows the text, a long one by its start.
+  friend void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << '\'' << c.text.substr(0, 24) << (c.text.size() > 24 ? "...'" : "'");
+  }
+};
+
+class CallerModesTest : public testing::TestWithParam<ModeCase> {
  protected:
   void SetUp() override { std::fegetenv(&saved_); }
   void TearDown() override { std::fesetenv(&saved_); }
@@ -50,8 +64,9 @@ class CallerModesTest : public testing::TestWithParam<const char*> {
 
 TEST_P(CallerModesTest, GiveTheSameResultsAndKeepTheMode) {
   using namespace caller_modes;
-  const std::string text = GetParam();
+  const std::string& text = GetParam().text;
   const Outcome expected = RunCore(text);
+  ASSERT_EQ(expected.evaluated, GetParam().evaluated) << "'" << text << "'";
   for (const CallerMode& mode : kCallerModes) {
     Enter(mode);
     const FloatingPointState before = CurrentState();
@@ -66,12 +81,22 @@ TEST_P(CallerModesTest, GiveTheSameResultsAndKeepTheMode) {
   }
 }
 
-// Inexact, overflowing, underflowing and invalid operands; operations that
+// 5e-4932 and 4e-4932, normal numbers whose difference is a denormal: written
+// without an exponent, whose "-" the subtraction's operator would take.
+const std::string kTinyDifference =
+    "0." + std::string(4931, '0') + "5-0." + std::string(4931, '0') + "4";
+
+// Inexact, overflowing, underflowing and invalid operands, read and written (a
+// lone number is no expression; "1e-4950" is 1e minus 4950); operations that
 // round, fault or underflow.
-INSTANTIATE_TEST_SUITE_P(Texts, CallerModesTest,
-                         testing::Values("0.1", "1e4999", "1e-4950", "abc", "1/3", "2/3",
-                                         "1e4932*10", "0/0", "1/0", "1e-4000*1e-4000",
-                                         "1e-4940-1e-4945"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CallerModesTest,
+    testing::Values(ModeCase{"0.1", "unchanged"}, ModeCase{"1e4999", "unchanged"},
+                    ModeCase{"1e-4950", "-4949"}, ModeCase{"abc", "unchanged"},
+                    ModeCase{"1/3", "0.333333333333333"}, ModeCase{"2/3", "0.666666666666667"},
+                    ModeCase{"1e4932*10", "EOverflow"}, ModeCase{"0/0", "EInvalidOp"},
+                    ModeCase{"1/0", "EZeroDivide"}, ModeCase{"1e-4000*1e-4000", "0"},
+                    ModeCase{kTinyDifference, "0"}));
 
 }  // namespace
 }  // namespace calc

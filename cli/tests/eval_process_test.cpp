@@ -1,6 +1,8 @@
 // duocalc-eval as other tools drive it: whole runs of the real binary.
 #include <gtest/gtest.h>
+#include <langinfo.h>
 
+#include <clocale>
 #include <string>
 
 #include "run_process.h"
@@ -12,6 +14,15 @@ using testing_support::ProcessResult;
 using testing_support::RunProcess;
 
 const std::string kEval = DUOCALC_EVAL_PATH;
+
+// The decimal point of an installed locale, or "" when it is not installed.
+std::string DecimalPointOf(const char* name) {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
+  if (locale == locale_t{}) return {};
+  std::string point = nl_langinfo_l(RADIXCHAR, locale);
+  freelocale(locale);
+  return point;
+}
 
 TEST(EvalProcessTest, RepliesOnceForEveryLine) {
   const ProcessResult result = RunProcess(kEval, {"--separator", "."},
@@ -57,6 +68,10 @@ TEST(EvalProcessTest, ParseAndFormatModes) {
 // A comma, a separator of several bytes (which falls back to "."), an unknown
 // locale and C.
 TEST(EvalProcessTest, TakesTheLocalesSeparatorWithoutTheOption) {
+  // A missing ps_AF would give "." as well, as an unknown locale does.
+  ASSERT_GT(DecimalPointOf("ps_AF.UTF-8").size(), 1U)
+      << "ps_AF.UTF-8, a decimal point of several bytes, is not installed (scripts/install-deps "
+         "test makes it)";
   const struct {
     const char* locale;
     const char* output;

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "answers/reply_text.h"
 #include "quoted.h"
-#include "reply_text.h"
 
 namespace cli {
 namespace {
@@ -38,11 +38,11 @@ std::vector<std::string> Expressions(const Options& options) {
 }
 
 TEST(OptionsTest, ReadsModesSeparatorAndHelp) {
-  EXPECT_EQ(Parse({})->mode, Mode::kEvaluate);
+  EXPECT_EQ(Parse({})->mode, answers::Mode::kEvaluate);
   EXPECT_EQ(Parse({})->format, calc::NumberFormat(','));  // the locale's
   EXPECT_TRUE(Parse({})->expressions.empty());
-  EXPECT_EQ(Parse({"--parse"})->mode, Mode::kParse);
-  EXPECT_EQ(Parse({"--format"})->mode, Mode::kFormat);
+  EXPECT_EQ(Parse({"--parse"})->mode, answers::Mode::kParse);
+  EXPECT_EQ(Parse({"--format"})->mode, answers::Mode::kFormat);
   EXPECT_TRUE(Parse({"--help"})->help);
   EXPECT_TRUE(Parse({"-h"})->help);
   EXPECT_TRUE(Parse({"--version"})->version);
@@ -53,19 +53,19 @@ TEST(OptionsTest, ReadsModesSeparatorAndHelp) {
   // bundled.
   const struct {
     std::vector<const char*> arguments;
-    Mode mode;
+    answers::Mode mode;
     char separator;
     bool help;
     bool version;
   } cases[] = {
-      {{"--separator", ".", "--parse"}, Mode::kParse, '.', false, false},
-      {{"--separator=.", "--format"}, Mode::kFormat, '.', false, false},
-      {{"--sep=;", "--pa"}, Mode::kParse, ';', false, false},
-      {{"--s", "=", "--f"}, Mode::kFormat, '=', false, false},
-      {{"--separator=="}, Mode::kEvaluate, '=', false, false},
-      {{"--h", "--v"}, Mode::kEvaluate, ',', true, true},
-      {{"-hV"}, Mode::kEvaluate, ',', true, true},
-      {{"-VVh"}, Mode::kEvaluate, ',', true, true},
+      {{"--separator", ".", "--parse"}, answers::Mode::kParse, '.', false, false},
+      {{"--separator=.", "--format"}, answers::Mode::kFormat, '.', false, false},
+      {{"--sep=;", "--pa"}, answers::Mode::kParse, ';', false, false},
+      {{"--s", "=", "--f"}, answers::Mode::kFormat, '=', false, false},
+      {{"--separator=="}, answers::Mode::kEvaluate, '=', false, false},
+      {{"--h", "--v"}, answers::Mode::kEvaluate, ',', true, true},
+      {{"-hV"}, answers::Mode::kEvaluate, ',', true, true},
+      {{"-VVh"}, answers::Mode::kEvaluate, ',', true, true},
   };
   for (const auto& c : cases) {
     const std::optional<Options> options = Parse(c.arguments);
@@ -158,7 +158,7 @@ TEST(OptionsTest, KeepsTheAnswersFoundForExpressionsThatLookLikeOptions) {
     ASSERT_TRUE(options) << c.arguments[1];
     std::map<std::size_t, std::string> replies;
     for (const auto& [index, answer] : options->answers_found) {
-      AppendReplyToAnswer(answer, replies[index]);
+      answers::AppendReplyToAnswer(answer, replies[index]);
     }
     EXPECT_EQ(replies, c.replies) << c.arguments[1];
   }

@@ -5,10 +5,6 @@
 'use strict';
 
 (function startPage() {
-  // The message with a period, where its last character sorts after ".".
-  const errorText = (message) =>
-    message !== '' && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
-
   const input = document.getElementById('edit1');
   const output = document.getElementById('edit2');
   const notice = document.getElementById('result-notice');
@@ -56,8 +52,9 @@
   // the focus back itself, before the box's close event, so that the focus
   // must not select all from the moment the box opens.
   let selectionAtFault = null;
-  function showErrorBox(message) {
-    errorMessage.textContent = errorText(message);
+  // The text comes as the box shows it: the module adds the final period.
+  function showErrorBox(text) {
+    errorMessage.textContent = text;
     selectionAtFault = [input.selectionStart, input.selectionEnd, input.selectionDirection];
     selectOnFocus = false;
     silence();
@@ -88,7 +85,7 @@
     try {
       answer = core.evaluateText(input.value);
     } catch (error) {
-      showErrorBox(error.message);
+      showErrorBox(core.errorText(error.message));
       return;
     }
     if (answer.kind === 'result') {

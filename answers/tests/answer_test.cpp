@@ -1,12 +1,12 @@
-#include "answer.h"
+#include "answers/answer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "reply_text.h"
+#include "answers/reply_text.h"
 
-namespace cli {
+namespace answers {
 namespace {
 
 // The reply line without its line break.
@@ -74,4 +74,4 @@ TEST(AnswerTest, AppendsRepliesOneAfterAnother) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace answers

@@ -8,7 +8,7 @@
 
 #include "calc/extended.h"
 
-namespace cli {
+namespace answers {
 
 // Uppercase digits: 1 is "3FFF 8000000000000000".
 std::string WriteBitsText(calc::Extended bits);
@@ -17,4 +17,4 @@ std::string WriteBitsText(calc::Extended bits);
 // why the line is not.
 std::variant<calc::Extended, std::string> ReadBitsText(std::string_view line);
 
-}  // namespace cli
+}  // namespace answers

@@ -1,9 +1,9 @@
-#include "bits_text.h"
+#include "answers/bits_text.h"
 
 #include <charconv>
 #include <cstdint>
 
-namespace cli {
+namespace answers {
 namespace {
 
 constexpr std::size_t kFieldDigits = 4;
@@ -48,4 +48,4 @@ std::variant<calc::Extended, std::string> ReadBitsText(std::string_view line) {
   return bits;
 }
 
-}  // namespace cli
+}  // namespace answers

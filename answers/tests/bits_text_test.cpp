@@ -1,8 +1,8 @@
-#include "bits_text.h"
+#include "answers/bits_text.h"
 
 #include <gtest/gtest.h>
 
-namespace cli {
+namespace answers {
 namespace {
 
 TEST(BitsTextTest, WritesUppercaseFields) {
@@ -28,4 +28,4 @@ TEST(BitsTextTest, GivesAReasonForOtherLines) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace answers

@@ -1,6 +1,6 @@
-#include "error_text.h"
+#include "error_text/error_text.h"
 
-namespace shell {
+namespace error_text {
 
 std::string ErrorDisplayText(std::string_view message) {
   std::string text(message);
@@ -8,4 +8,4 @@ std::string ErrorDisplayText(std::string_view message) {
   return text;
 }
 
-}  // namespace shell
+}  // namespace error_text

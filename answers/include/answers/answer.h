@@ -1,5 +1,7 @@
-// What duocalc-eval answers for one text, a line or an argument, before it
-// is printed in the form that each of the two uses has.
+// What duocalc-eval and the page's module answer for one text, before it is
+// printed or handed over in the form that each use has: the one mapping of
+// the core's outcomes (a result, no change, a fault with its kind and
+// message) and of the conversions of --parse and --format.
 #pragma once
 
 #include <string>
@@ -9,12 +11,13 @@
 #include "calc/number_format.h"
 #include "calc/number_text.h"
 
-namespace cli {
+namespace answers {
 
+// The page's module takes them by these numbers.
 enum class Mode {
-  kEvaluate,  // each text is an input line: its result
-  kParse,     // each text is one operand: its bits
-  kFormat,    // each text is the bits of a number: its text
+  kEvaluate = 0,  // each text is an input line: its result
+  kParse = 1,     // each text is one operand: its bits
+  kFormat = 2,    // each text is the bits of a number: its text
 };
 
 struct Answer {
@@ -34,12 +37,15 @@ struct Answer {
   // nothing for a conversion's; an argument's result goes without it.
   std::string_view result_prefix = {};
 
+  // Without std::visit, which libc++ makes an indirect call that the page's
+  // module could not inline.
   std::string_view Text() const {
-    return std::visit([](const auto& t) { return std::string_view(t); }, text);
+    if (const auto* number = std::get_if<calc::NumberText>(&text)) return *number;
+    return *std::get_if<std::string>(&text);
   }
 };
 
 // The one place that chooses what a mode does with a text.
 Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format);
 
-}  // namespace cli
+}  // namespace answers

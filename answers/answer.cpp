@@ -1,15 +1,15 @@
-#include "answer.h"
+#include "answers/answer.h"
 
 #include <optional>
 #include <utility>
 
-#include "bits_text.h"
+#include "answers/bits_text.h"
 #include "calc/errors.h"
 #include "calc/evaluate_input.h"
 #include "calc/format_number.h"
 #include "calc/parse_number.h"
 
-namespace cli {
+namespace answers {
 namespace {
 
 Answer ConversionResult(std::string&& text) { return {Answer::Kind::kResult, std::move(text)}; }
@@ -59,4 +59,4 @@ Answer AnswerTo(Mode mode, std::string_view text, calc::NumberFormat format) {
   return {};
 }
 
-}  // namespace cli
+}  // namespace answers
