@@ -61,15 +61,29 @@ LineKey LineKeyFor(const QKeyEvent& event) {
       (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
     return {kRedo};
   }
-  if (event.key() == Qt::Key_Backspace && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-    return {kDeleteBackward};
+  // Backspace with any other modifiers: with Ctrl among them a word, else a
+  // character.
+  if (event.key() == Qt::Key_Backspace) {
+    return {modifiers & Qt::ControlModifier ? kDeleteWordBackward : kDeleteBackward};
   }
-  const QString text = event.text();
-  if (!text.isEmpty() && text.front().isPrint() &&
-      (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) == Qt::NoModifier) {
-    return {kType};
+  if (event.key() == Qt::Key_Insert && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return {kPasteSelection};
   }
+  if (IsTypedText(event)) return {kType};
   return {};
+}
+
+bool IsTypedText(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  const QChar first = text.front();
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
+  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+         (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 }  // namespace shell

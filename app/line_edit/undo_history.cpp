@@ -20,9 +20,12 @@ void UndoHistory::Record(TextStep undo, ChangeKind kind) {
 
 // A typed character right after the run before it takes one more character
 // away when undone; a Backspace or a Delete next to the last puts one more
-// back.
+// back. After a removal, the step that puts the removed text back takes the
+// typed characters away too, or puts the deleted ones back with it.
 bool UndoHistory::Merge(const TextStep& undo, ChangeKind kind) {
-  if (separated_ || undo_.empty() || kind != last_kind_ || kind == ChangeKind::kOther) {
+  const bool joins = kind == last_kind_ || last_kind_ == ChangeKind::kRemoval;
+  if (separated_ || undo_.empty() || !joins || kind == ChangeKind::kRemoval ||
+      kind == ChangeKind::kOther || last_kind_ == ChangeKind::kOther) {
     return false;
   }
   TextStep& last = undo_.back();

@@ -6,29 +6,26 @@
 #include <deque>
 #include <optional>
 
+#include "positions.h"
+
 namespace shell {
-
-// Where the cursor and the other end of the selection are.
-struct Caret {
-  qsizetype cursor = 0;
-  qsizetype anchor = 0;
-
-  bool operator==(const Caret&) const = default;
-};
 
 // A change of a text: the `length` characters at `position` make way for
 // `text`, and the caret goes to `caret`. Undoing a change is such a step,
 // and so is redoing it; applying one gives the step that takes it back.
 struct TextStep {
-  qsizetype position = 0;
+  TextPosition position;
   qsizetype length = 0;
   QString text;
   Caret caret;
 };
 
-// How a change was made: a run of typed characters, of Backspaces or of
-// Deletes is undone as one step; anything else is a step of its own.
-enum class ChangeKind { kTyping, kDeleteBackward, kDeleteForward, kOther };
+// How a change was made, which decides what is undone together: a run of
+// typed characters, of Backspaces or of Deletes is one step. A removal (of
+// the selection, a word, or the rest of the line) starts a step, and the
+// typing or deleting right after it joins it. Anything else (a paste, a
+// cut, a drop) is a step of its own.
+enum class ChangeKind { kTyping, kDeleteBackward, kDeleteForward, kRemoval, kOther };
 
 // Only the text that a step puts back is kept, so that pasting a long text
 // costs the history nothing and deleting it costs its size. When the steps
