@@ -52,10 +52,14 @@ constexpr Binding kBindings[] = {
 }  // namespace
 
 LineKey LineKeyFor(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // Before the bindings, some of which paste the clipboard with it.
+  if (event.key() == Qt::Key_Insert && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return {kPasteSelection};
+  }
   for (const Binding& binding : kBindings) {
     if (event.matches(binding.key)) return binding.action;
   }
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   // Both redo keys, whichever of them the platform names.
   if ((event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
       (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
@@ -65,9 +69,6 @@ LineKey LineKeyFor(const QKeyEvent& event) {
   // character.
   if (event.key() == Qt::Key_Backspace) {
     return {modifiers & Qt::ControlModifier ? kDeleteWordBackward : kDeleteBackward};
-  }
-  if (event.key() == Qt::Key_Insert && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
-    return {kPasteSelection};
   }
   if (IsTypedText(event)) return {kType};
   return {};

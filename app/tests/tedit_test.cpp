@@ -1,0 +1,158 @@
+// The line edit's widget alone, without the window: the texts a key types,
+// a drop, the input method's pre-edit cursor and its repaint, and a fault
+// that leaves the change handler.
+#include <QApplication>
+#include <QDropEvent>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tedit.h"
+
+namespace {
+
+// Collects the regions that the line is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+}  // namespace
+
+class TEditTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<shell::TEdit> line_;
+  std::string fault_;
+
+  void Start(const QString& text, int cursor) {
+    line_->setText(text);
+    line_->setCursorPosition(cursor);
+  }
+
+  QRect ImRect(Qt::InputMethodQuery query) const { return line_->inputMethodQuery(query).toRect(); }
+
+ private slots:
+  void initTestCase() {
+    line_ = std::make_unique<shell::TEdit>([this](std::exception_ptr fault) {
+      try {
+        std::rethrow_exception(fault);
+      } catch (const std::exception& error) {
+        fault_ = error.what();
+      }
+    });
+    line_->resize(225, 21);
+    line_->show();
+    line_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(line_.get()));
+    line_->setFocus();
+    QTRY_VERIFY(line_->hasFocus());
+  }
+
+  void cleanupTestCase() { line_.reset(); }
+
+  // One key event with the text; the control characters are not typed.
+  void KeyTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("a digit") << QStringLiteral("7") << true;
+    QTest::newRow("ZWNJ") << QStringLiteral("\u200C") << true;
+    QTest::newRow("ZWJ") << QStringLiteral("\u200D") << true;
+    QTest::newRow("RLM") << QStringLiteral("\u200F") << true;
+    QTest::newRow("private use") << QStringLiteral("\uE000") << true;
+    QTest::newRow("an emoji, a pair") << QString::fromUtf8("\xF0\x9F\x98\x80") << true;
+    QTest::newRow("a combining mark") << QStringLiteral("\u0301") << true;
+    QTest::newRow("a tab") << QStringLiteral("\t") << false;
+    QTest::newRow("BEL") << QStringLiteral("\a") << false;
+    QTest::newRow("DEL") << QStringLiteral("\u007F") << false;
+    QTest::newRow("half a pair") << QString(QChar(0xD83D)) << false;
+  }
+  void KeyTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    Start(QStringLiteral("ab"), 1);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(line_.get(), &key);
+    QCOMPARE(line_->text(),
+             typed ? QLatin1Char('a') + text + QLatin1Char('b') : QStringLiteral("ab"));
+    QCOMPARE(key.isAccepted(), typed);
+  }
+
+  // Dropped text goes in at the drop point, as one step to undo.
+  void ADropInsertsAtTheDropPoint() {
+    Start(QStringLiteral("12.5*4"), 1);
+    QMimeData mime;
+    mime.setText(QStringLiteral("77"));
+    const QPoint at(line_->CharacterRect(4).left(), line_->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line_.get(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line_.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(line_->text(), QStringLiteral("12.577*4"));
+    QCOMPARE(line_->cursorPosition(), 6);
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("12.5*4"));
+    QCOMPARE(line_->cursorPosition(), 4);
+  }
+
+  // The input method is told where the pre-edit cursor is at each change,
+  // and the blinking cursor is repainted there, not at the text's cursor.
+  void ThePreeditCursorIsWhereItIsDrawn() {
+    Start(QStringLiteral("12"), 2);
+    const QRect before = ImRect(Qt::ImCursorRectangle);
+    QSignalSpy moved(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
+    QInputMethodEvent composing(QStringLiteral("abcd"),
+                                {{QInputMethodEvent::Cursor, 3, 1, QVariant()}});
+    QCoreApplication::sendEvent(line_.get(), &composing);
+    const QRect cursor = ImRect(Qt::ImCursorRectangle);
+    QVERIFY(cursor.x() > before.x());
+    QCOMPARE(ImRect(Qt::ImAnchorRectangle), cursor);
+    QVERIFY(!moved.isEmpty());
+    QCOMPARE(QGuiApplication::inputMethod()->cursorRectangle().toRect().x(),
+             line_->mapTo(line_->window(), cursor.topLeft()).x());
+
+    QTest::qWait(50);  // the repaint of the change itself
+    PaintRecorder recorder;
+    line_->installEventFilter(&recorder);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.painted.contains(cursor.center()),
+                             2 * QGuiApplication::styleHints()->cursorFlashTime());
+    line_->removeEventFilter(&recorder);
+    QInputMethodEvent cancelled;
+    QCoreApplication::sendEvent(line_.get(), &cancelled);
+    QCOMPARE(ImRect(Qt::ImCursorRectangle), before);
+  }
+
+  // An error out of the change handler goes to the callback, and the change
+  // stays made.
+  void AFaultGoesToTheCallback() {
+    Start(QString(), 0);
+    line_->OnChange = [](QObject*) { throw std::overflow_error("too big"); };
+    QTest::keyClick(line_.get(), Qt::Key_7);
+    line_->OnChange = nullptr;
+    QCOMPARE(fault_, std::string("too big"));
+    QCOMPARE(line_->text(), QStringLiteral("7"));
+  }
+};
+
+QTEST_MAIN(TEditTest)
+#include "tedit_test.moc"
