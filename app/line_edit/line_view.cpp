@@ -31,6 +31,7 @@ constexpr int kRightEdgeTries = 8;
 
 void LineView::SetFont(const QFont& font) {
   font_ = font;
+  direction_known_ = false;
   Invalidate();
 }
 
@@ -40,6 +41,7 @@ void LineView::SetWidth(int width) {
 }
 
 void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype inserted) {
+  direction_known_ = false;
   if (first_ > position) {
     if (first_ >= position + length) {
       first_ = first_ + (inserted - length);
@@ -57,18 +59,37 @@ void LineView::Reveal(const ShownText& shown) {
     first_ = cursor;
     shift_ = 0;
     Invalidate();
-  } else if (X(shown, cursor) > width_ - 1) {
+  } else if (Advance(shown, cursor) > width_ - 1) {
     ShowAtRightEdge(shown, cursor);
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
-    if (laid_out_end_ == shown.End() && X(shown, shown.End()) < width_ - 1) {
+    if (laid_out_end_ == shown.End() && Advance(shown, shown.End()) < width_ - 1) {
       ShowAtRightEdge(shown, shown.End());
     }
   }
 }
 
+Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
+  if (!direction_known_) {
+    const QString start =
+        shown.Mid(ShownPosition(0), std::min(shown.End(), ShownPosition(kDirectionReach)));
+    const Qt::LayoutDirection direction = start.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (direction != direction_) Invalidate();
+    direction_ = direction;
+    direction_known_ = true;
+  }
+  return direction_;
+}
+
+qreal LineView::OriginX(const ShownText& shown) {
+  const QTextLayout& layout = Layout(shown);
+  if (!RightToLeft()) return -shift_;
+  return width_ + shift_ - layout.lineAt(0).naturalTextWidth();
+}
+
 const QTextLayout& LineView::Layout(const ShownText& shown) {
+  Direction(shown);
   if (layout_) return *layout_;
   const int margin = QFontMetrics(font_).averageCharWidth() * 2;
   for (qsizetype reach = Reach(shift_ + width_);; reach *= 2) {
@@ -82,16 +103,32 @@ const QTextLayout& LineView::Layout(const ShownText& shown) {
   }
 }
 
-int LineView::X(const ShownText& shown, ShownPosition position) {
+int LineView::Advance(const ShownText& shown, ShownPosition position) {
   const QTextLayout& layout = Layout(shown);
   if (position < first_) return -1;
   if (position > laid_out_end_) return width_ + 1;
-  return Pixels(layout.lineAt(0).cursorToX(Int(position - first_))) - shift_;
+  return Pixels(AdvanceIn(layout.lineAt(0), position - first_)) - shift_;
+}
+
+int LineView::X(const ShownText& shown, ShownPosition position) {
+  const int advance = Advance(shown, position);
+  return RightToLeft() ? width_ - advance : advance;
 }
 
 ShownPosition LineView::PositionAt(const ShownText& shown, int x) {
-  if (x < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
-  return first_ + Layout(shown).lineAt(0).xToCursor(x + shift_);
+  const QTextLayout& layout = Layout(shown);
+  const int advance = RightToLeft() ? width_ - x : x;
+  if (advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
+  return first_ + IndexIn(layout.lineAt(0), advance + shift_);
+}
+
+qreal LineView::AdvanceIn(const QTextLine& line, qsizetype index) const {
+  const qreal x = line.cursorToX(Int(index));
+  return RightToLeft() ? line.naturalTextWidth() - x : x;
+}
+
+int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPosition edge) const {
+  return line.xToCursor(RightToLeft() ? line.naturalTextWidth() - advance : advance, edge);
 }
 
 void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
@@ -100,7 +137,7 @@ void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition
   layout.setFont(font_);
   QTextOption option;
   option.setFlags(QTextOption::IncludeTrailingSpaces);
-  option.setTextDirection(Qt::LeftToRight);
+  option.setTextDirection(direction_);
   layout.setTextOption(option);
   layout.setCacheEnabled(true);
   layout.beginLayout();
@@ -114,16 +151,16 @@ void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position
   // may be wider than it was measured. The view moves on until it fits.
-  for (int tries = 0; tries < kRightEdgeTries && X(shown, position) > room; ++tries) {
+  for (int tries = 0; tries < kRightEdgeTries && Advance(shown, position) > room; ++tries) {
     const ShownPosition before = first_;
-    StartBefore(shown, position, room - (X(shown, position) - room));
+    StartBefore(shown, position, room - (Advance(shown, position) - room));
     if (first_ <= before) {
       first_ = Whole(shown, before + 1, 1);
       shift_ = 0;
       Invalidate();
     }
   }
-  if (X(shown, position) > room) {
+  if (Advance(shown, position) > room) {
     first_ = position;
     shift_ = 0;
     Invalidate();
@@ -131,6 +168,7 @@ void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
 }
 
 void LineView::StartBefore(const ShownText& shown, ShownPosition position, int room) {
+  Direction(shown);
   Invalidate();
   QTextLayout part;
   ShownPosition from = position;
@@ -138,7 +176,7 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   for (qsizetype reach = Reach(room);; reach *= 2) {
     from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
     LayOut(part, shown, from, position);
-    width = part.lineAt(0).cursorToX(Int(position - from));
+    width = AdvanceIn(part.lineAt(0), position - from);
     if (width >= room || from == ShownPosition(0)) break;
   }
   if (width < room) {
@@ -147,9 +185,9 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
     return;
   }
   const QTextLine line = part.lineAt(0);
-  const int first = line.xToCursor(width - room, QTextLine::CursorOnCharacter);
+  const int first = IndexIn(line, width - room, QTextLine::CursorOnCharacter);
   first_ = from + first;
-  shift_ = std::max(0, Pixels(width - room - line.cursorToX(first)));
+  shift_ = std::max(0, Pixels(width - room - AdvanceIn(line, first)));
 }
 
 qsizetype LineView::Reach(int pixels) const {

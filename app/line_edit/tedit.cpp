@@ -116,6 +116,24 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+// In a right-to-left text the arrows go the other way through it, by
+// character and by word, as in the platform's line edit.
+LineCommand TEdit::InDirection(LineCommand command) const {
+  if (view_.Direction(model_.Shown()) != Qt::RightToLeft) return command;
+  switch (command) {
+    case LineCommand::kPreviousCharacter:
+      return LineCommand::kNextCharacter;
+    case LineCommand::kNextCharacter:
+      return LineCommand::kPreviousCharacter;
+    case LineCommand::kPreviousWord:
+      return LineCommand::kNextWord;
+    case LineCommand::kNextWord:
+      return LineCommand::kPreviousWord;
+    default:
+      return command;
+  }
+}
+
 void TEdit::Run(LineKey key) {
   switch (key.command) {
     case LineCommand::kCut:
@@ -129,7 +147,7 @@ void TEdit::Run(LineKey key) {
     default:
       break;
   }
-  const QString removed = model_.Run(key.command, key.select);
+  const QString removed = model_.Run(InDirection(key.command), key.select);
   // The deletions to the end and of the whole line keep what they took.
   if (!removed.isEmpty()) QGuiApplication::clipboard()->setText(removed);
 }

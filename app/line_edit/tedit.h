@@ -113,6 +113,7 @@ class TEdit : public QWidget, private LineObserver {
   void Changed() override;
 
   void Run(LineKey key);
+  LineCommand InDirection(LineCommand command) const;
   // The text's boundary nearest to a point in the line.
   TextPosition TextPositionAt(QPoint point) const;
   // A selection the user made goes to the X11 primary selection.

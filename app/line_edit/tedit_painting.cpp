@@ -54,8 +54,10 @@ QRect TEdit::CharacterRect(int offset) const {
   if (offset < 0 || offset >= text().size()) return {};
   const ShownText shown = model_.Shown();
   const ShownPosition position = shown.ShownCharacter(TextPosition(offset));
-  const int left = view_.X(shown, position);
-  const int right = view_.X(shown, position + 1);
+  const int start = view_.X(shown, position);
+  const int end = view_.X(shown, position + 1);
+  const int left = std::min(start, end);
+  const int right = std::max(start, end);
   const QRect line = LineRect();
   if (left < 0 || right > line.width()) return {};
   return {line.x() + left, line.y(), right - left, line.height()};
@@ -97,7 +99,7 @@ void TEdit::paintEvent(QPaintEvent*) {
   }
   painter.setPen(palette().color(QPalette::Text));
   const QRect line = LineRect();
-  const QPointF origin(line.x() - view_.Shift(), line.y());
+  const QPointF origin(line.x() + view_.OriginX(shown), line.y());
   layout.draw(&painter, origin, formats);
   if (hasFocus() && cursor_shown_ && !caret.HasSelection() && shown.ShownCursor() >= first) {
     layout.drawCursor(&painter, origin, Int(shown.ShownCursor() - first),

@@ -108,6 +108,39 @@ class LineViewTest : public QObject {
     QCOMPARE(view.First(), first - 50);
   }
 
+  // A right-to-left text starts at the right edge; at its end, the cursor is
+  // at the left edge, and only the characters in view are laid out.
+  void RightToLeftTextStartsAtTheRightEdge() {
+    Line line{QString(1'000'000, QChar(0x0639)), QString(), 0};
+    LineView view = View();
+    view.Reveal(line.Shown());
+    QCOMPARE(view.Direction(line.Shown()), Qt::RightToLeft);
+    QVERIFY(view.X(line.Shown(), ShownPosition(0)) >= kWidth - 2);
+    QVERIFY(view.X(line.Shown(), ShownPosition(1)) < view.X(line.Shown(), ShownPosition(0)));
+    line.cursor = line.text.size();
+    view.Reveal(line.Shown());
+    QVERIFY(InView(view, line.Shown(), line.cursor));
+    QVERIFY(view.X(line.Shown(), ShownPosition(line.cursor)) <= 8);
+    QVERIFY(!InView(view, line.Shown(), 0));
+    QVERIFY(view.Layout(line.Shown()).text().size() < 1000);
+    const int x = view.X(line.Shown(), ShownPosition(line.cursor - 5));
+    QCOMPARE(view.PositionAt(line.Shown(), x), ShownPosition(line.cursor - 5));
+  }
+
+  // The direction is that of the first strong letter: digits and blanks
+  // have none.
+  void TheFirstStrongLetterGivesTheDirection() {
+    LineView view = View();
+    Line digits_then_arabic{QString::fromUtf8("12 \u0639 a"), QString(), 0};
+    QCOMPARE(view.Direction(digits_then_arabic.Shown()), Qt::RightToLeft);
+    Line latin_then_arabic{QString::fromUtf8("12 a \u0639"), QString(), 0};
+    view.TextReplaced(ShownPosition(0), 0, 0);
+    QCOMPARE(view.Direction(latin_then_arabic.Shown()), Qt::LeftToRight);
+    Line digits{QStringLiteral("12*4"), QString(), 0};
+    view.TextReplaced(ShownPosition(0), 0, 0);
+    QCOMPARE(view.Direction(digits.Shown()), Qt::LeftToRight);
+  }
+
   // The pre-edit text is laid out at the cursor, and revealed with it.
   void ThePreeditTextIsShownAtTheCursor() {
     Line line{QString(10'000, QLatin1Char('7')), QStringLiteral("abc"), 10'000};

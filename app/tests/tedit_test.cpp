@@ -142,6 +142,76 @@ class TEditTest : public QObject {
     QCOMPARE(ImRect(Qt::ImCursorRectangle), before);
   }
 
+  // A text whose first strong letter is right-to-left runs from the right
+  // edge, and the arrows go through it the other way, by character and by
+  // word, as in the platform's line edit.
+  void RightToLeftMoves_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const QString arabic_first = QString::fromUtf8("\u0639\u0631\u0628 abc");
+    const QString digits_first = QString::fromUtf8("12 \u0639\u0631\u0628 34");
+    const QString latin_first = QString::fromUtf8("abc \u0639\u0631\u0628");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    // clang-format off
+    QTest::newRow("Arabic first, Right") << arabic_first << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("Arabic first, Left") << arabic_first << int(Qt::Key_Left) << none << 3;
+    QTest::newRow("Arabic first, Ctrl+Right") << arabic_first << int(Qt::Key_Right) << ctrl << 0;
+    QTest::newRow("Arabic first, Ctrl+Left") << arabic_first << int(Qt::Key_Left) << ctrl << 4;
+    QTest::newRow("digits first, Right") << digits_first << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("digits first, Ctrl+Left") << digits_first << int(Qt::Key_Left) << ctrl << 3;
+    QTest::newRow("Latin first, Right") << latin_first << int(Qt::Key_Right) << none << 3;
+    QTest::newRow("Latin first, Ctrl+Right") << latin_first << int(Qt::Key_Right) << ctrl << 4;
+    // clang-format on
+  }
+  void RightToLeftMoves() {
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    Start(text, 2);
+    QTest::keyClick(line_.get(), Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
+    QCOMPARE(line_->cursorPosition(), expected);
+  }
+
+  // A typed Arabic letter, then Shift+Right, selects the letter.
+  void ShiftRightAfterATypedArabicLetterSelectsIt() {
+    Start(QString(), 0);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u0639"));
+    QCoreApplication::sendEvent(line_.get(), &key);
+    QTest::keyClick(line_.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(line_->selectedText(), QStringLiteral("\u0639"));
+    QCOMPARE(line_->cursorPosition(), 0);
+  }
+
+  // Aligned right; a long line scrolls to show either end, each at its own
+  // edge; a click finds the boundary it is nearest to.
+  void RightToLeftTextRunsFromTheRightEdge() {
+    const QString word = QString::fromUtf8("\u0639\u0631\u0628\u064a");
+    Start(word, 0);
+    const QRect inside = line_->contentsRect();
+    QVERIFY(line_->CharacterRect(0).right() > inside.right() - 8);
+    QVERIFY(line_->CharacterRect(3).left() < line_->CharacterRect(0).left());
+    const QRect second = line_->CharacterRect(1);
+    QTest::mouseClick(line_.get(), Qt::LeftButton, {}, {second.right() - 1, second.center().y()});
+    QCOMPARE(line_->cursorPosition(), 1);
+
+    QString text;
+    for (int i = 0; i < 250'000; ++i) text += word;
+    Start(text, 0);
+    QVERIFY(inside.contains(line_->CharacterRect(0)));
+    QVERIFY(line_->CharacterRect(0).right() > inside.right() - 8);
+    QTest::keyClick(line_.get(), Qt::Key_End);
+    const QRect last = line_->CharacterRect(static_cast<int>(text.size()) - 1);
+    QVERIFY(inside.contains(last));
+    QVERIFY(last.left() < inside.left() + 16);
+    QVERIFY(line_->CharacterRect(0).isEmpty());
+    QTest::keyClick(line_.get(), Qt::Key_Home);
+    QVERIFY(inside.contains(line_->CharacterRect(0)));
+  }
+
   // An error out of the change handler goes to the callback, and the change
   // stays made.
   void AFaultGoesToTheCallback() {
