@@ -32,11 +32,17 @@ namespace shell {
 // - Ctrl+Y redoes, as well as the platform's redo key;
 // - entered by Tab, Shift+Tab or a shortcut, it selects its whole text;
 //   entered by a mouse click, it does not.
+// And so that every key and query costs the same at any length, it looks at
+// most so far into the text: a word move, a word deletion, a double click and
+// a screen reader's piece of text go at most kWordReach characters through
+// one word, and the direction is that of the first strong letter within
+// LineView::kDirectionReach characters.
 class TEdit : public QWidget, private LineObserver {
  public:
   // Where an error that leaves the change handler goes.
   using FaultHandler = std::function<void(std::exception_ptr fault)>;
 
+  // The memory that the undo steps may hold.
   static constexpr qsizetype kUndoBudgetBytes = LineModel::kUndoBudgetBytes;
 
   explicit TEdit(FaultHandler report_fault, QWidget* parent = nullptr);
@@ -79,8 +85,6 @@ class TEdit : public QWidget, private LineObserver {
   QRect CharacterRect(int offset) const;
   // The boundary between characters nearest to a point in the line.
   int PositionAt(QPoint point) const;
-  // The model, for the queries of assistive technology.
-  const LineModel& Model() const { return model_; }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
