@@ -47,11 +47,9 @@ void LineModel::Type(const QString& text) {
   Replace(caret_.Start(), caret_.End(), text, ChangeKind::kTyping);
 }
 
-void LineModel::Insert(const QString& text) {
+void LineModel::Paste(const QString& text) {
   Replace(caret_.Start(), caret_.End(), text, ChangeKind::kOther);
 }
-
-void LineModel::Delete() { RemoveSelection(ChangeKind::kOther); }
 
 void LineModel::Move(TextPosition to, bool select, TextPosition edge) {
   MoveTo(caret_.HasSelection() && !select ? edge : to, select);

@@ -72,14 +72,14 @@ class LineModel {
   // Selects the word at the position, as a double click does.
   void SelectWordAt(TextPosition position);
 
-  // Replaces the selection with typed text: a run of typing is one step.
+  // Replaces the selection with typed text, or text inserted or dropped as
+  // if typed: a run of typing is one step.
   void Type(const QString& text);
-  // Replaces the selection with text given at once (a paste, a drop): a
-  // step of its own.
-  void Insert(const QString& text);
-  // Removes the selection as the menu's Delete and a cut do: a step of its
-  // own.
-  void Delete();
+  // Replaces the selection with pasted text: a step of its own.
+  void Paste(const QString& text);
+  // Removes the selection, as the menu's Delete and a cut do: the typing
+  // right after it joins its step.
+  void Delete() { RemoveSelection(ChangeKind::kRemoval); }
   // A command of the line's own; those of the clipboard are the widget's.
   // Returns the text it removed for the clipboard: that of the deletions to
   // the end and of the whole line.

@@ -54,7 +54,7 @@ void TEdit::copy() const {
 
 void TEdit::paste(QClipboard::Mode mode) {
   const QString text = QGuiApplication::clipboard()->text(mode);
-  if (!text.isEmpty() || hasSelectedText()) insert(text);
+  if (!text.isEmpty() || hasSelectedText()) model_.Paste(text);
 }
 
 void TEdit::OfferSelection() const {

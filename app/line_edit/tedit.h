@@ -77,8 +77,8 @@ class TEdit : public QWidget, private LineObserver {
   void paste(QClipboard::Mode mode = QClipboard::Clipboard);
   // Deletes the selection.
   void del() { model_.Delete(); }
-  // Replaces the selection with the text.
-  void insert(const QString& text) { model_.Insert(text); }
+  // Replaces the selection with the text, as if typed.
+  void insert(const QString& text) { model_.Type(text); }
 
   // The rectangle of the character at the offset, in the line's coordinates;
   // an empty one for a character out of view.

@@ -23,8 +23,7 @@ struct TextStep {
 // How a change was made, which decides what is undone together: a run of
 // typed characters, of Backspaces or of Deletes is one step. A removal (of
 // the selection, a word, or the rest of the line) starts a step, and the
-// typing or deleting right after it joins it. Anything else (a paste, a
-// cut, a drop) is a step of its own.
+// typing or deleting right after it joins it. A paste is a step of its own.
 enum class ChangeKind { kTyping, kDeleteBackward, kDeleteForward, kRemoval, kOther };
 
 // Only the text that a step puts back is kept, so that pasting a long text

@@ -47,8 +47,9 @@ enum class Action {
   kWordBackspace,
   kDeleteToEnd,
   kPaste,
+  kCut,
   kEnd,
-  kLeft
+  kLeft,
 };
 
 void Do(LineModel& line, Action action) {
@@ -68,7 +69,9 @@ void Do(LineModel& line, Action action) {
       line.Run(LineCommand::kDeleteToEnd, false);
       return;
     case Action::kPaste:
-      return line.Insert(QStringLiteral("P"));
+      return line.Paste(QStringLiteral("P"));
+    case Action::kCut:  // the clipboard's part is the widget's
+      return line.Delete();
     case Action::kEnd:
       line.Run(LineCommand::kEnd, false);
       return;
@@ -186,6 +189,8 @@ class LineModelTest : public QObject {
     QTest::newRow("typing, Ctrl+Backspace") << Ends{4, 4} << std::vector{kType9, kWordBackspace} << "12.59*4+77" << Ends{3, 5};
     QTest::newRow("Ctrl+Backspace twice") << Ends{4, 4} << std::vector{kWordBackspace, kWordBackspace} << "12.*4+77" << Ends{2, 3};
     QTest::newRow("Ctrl+K, Backspace") << Ends{4, 4} << std::vector{kDeleteToEnd, kBackspace} << start << Ends{9, 4};
+    QTest::newRow("cut, typing") << Ends{4, 1} << std::vector{kCut, kType9} << start << Ends{4, 1};
+    QTest::newRow("cut, paste") << Ends{4, 1} << std::vector{kCut, kPaste} << "1*4+77" << Ends{1, 1};
     QTest::newRow("selection Backspace, paste") << Ends{4, 1} << std::vector{kBackspace, kPaste} << "1*4+77" << Ends{1, 1};
     // clang-format on
   }

@@ -2,6 +2,7 @@
 // a drop, the input method's pre-edit cursor and its repaint, and a fault
 // that leaves the change handler.
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -113,6 +114,25 @@ class TEditTest : public QObject {
     line_->undo();
     QCOMPARE(line_->text(), QStringLiteral("12.5*4"));
     QCOMPARE(line_->cursorPosition(), 4);
+  }
+
+  // Text inserted by code joins the typing around it, as typed; a paste is
+  // a step of its own.
+  void InsertIsTypedAPasteIsAStep() {
+    Start(QStringLiteral("12"), 2);
+    QTest::keyClick(line_.get(), Qt::Key_3);
+    line_->insert(QStringLiteral("45"));
+    QTest::keyClick(line_.get(), Qt::Key_6);
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    QTest::keyClick(line_.get(), Qt::Key_3);
+    line_->paste();
+    QTest::keyClick(line_.get(), Qt::Key_6);
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("12345"));
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("123"));
   }
 
   // The input method is told where the pre-edit cursor is at each change,
