@@ -59,12 +59,12 @@ void LineView::Reveal(const ShownText& shown) {
     first_ = cursor;
     shift_ = 0;
     Invalidate();
-  } else if (Advance(shown, cursor) > width_ - 1) {
+  } else if (EdgeAdvance(shown, cursor) > width_ - 1) {
     ShowAtRightEdge(shown, cursor);
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
-    if (laid_out_end_ == shown.End() && Advance(shown, shown.End()) < width_ - 1) {
+    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < width_ - 1) {
       ShowAtRightEdge(shown, shown.End());
     }
   }
@@ -110,6 +110,12 @@ int LineView::Advance(const ShownText& shown, ShownPosition position) {
   return Pixels(AdvanceIn(layout.lineAt(0), position - first_)) - shift_;
 }
 
+int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
+  const QTextLayout& layout = Layout(shown);
+  if (position != shown.End() || laid_out_end_ != shown.End()) return Advance(shown, position);
+  return Pixels(layout.lineAt(0).naturalTextWidth()) - shift_;
+}
+
 int LineView::X(const ShownText& shown, ShownPosition position) {
   const int advance = Advance(shown, position);
   return RightToLeft() ? width_ - advance : advance;
@@ -151,16 +157,16 @@ void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position
   // may be wider than it was measured. The view moves on until it fits.
-  for (int tries = 0; tries < kRightEdgeTries && Advance(shown, position) > room; ++tries) {
+  for (int tries = 0; tries < kRightEdgeTries && EdgeAdvance(shown, position) > room; ++tries) {
     const ShownPosition before = first_;
-    StartBefore(shown, position, room - (Advance(shown, position) - room));
+    StartBefore(shown, position, room - (EdgeAdvance(shown, position) - room));
     if (first_ <= before) {
       first_ = Whole(shown, before + 1, 1);
       shift_ = 0;
       Invalidate();
     }
   }
-  if (Advance(shown, position) > room) {
+  if (EdgeAdvance(shown, position) > room) {
     first_ = position;
     shift_ = 0;
     Invalidate();
@@ -176,7 +182,8 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   for (qsizetype reach = Reach(room);; reach *= 2) {
     from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
     LayOut(part, shown, from, position);
-    width = AdvanceIn(part.lineAt(0), position - from);
+    width = position == shown.End() ? part.lineAt(0).naturalTextWidth()
+                                    : AdvanceIn(part.lineAt(0), position - from);
     if (width >= room || from == ShownPosition(0)) break;
   }
   if (width < room) {

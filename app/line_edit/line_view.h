@@ -64,6 +64,10 @@ class LineView {
   // The advance of the boundary before the position, from the view's
   // starting edge; -1 before the view, past the width after it.
   int Advance(const ShownText& shown, ShownPosition position);
+  // The same, but at the text's end that of the whole text's far edge: in a
+  // right-to-left text ending in digits, the digits lie beyond the end's
+  // boundary.
+  int EdgeAdvance(const ShownText& shown, ShownPosition position);
   // In a laid out line, the advance of a boundary from the edge the text
   // starts at, and the boundary nearest to an advance.
   qreal AdvanceIn(const QTextLine& line, qsizetype index) const;

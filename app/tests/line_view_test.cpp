@@ -127,6 +127,20 @@ class LineViewTest : public QObject {
     QCOMPARE(view.PositionAt(line.Shown(), x), ShownPosition(line.cursor - 5));
   }
 
+  // At the end of a right-to-left text that ends in digits, the digits lie
+  // beyond the end's boundary, at the far left; they are in view too.
+  void ARightToLeftTextEndingInDigitsShowsThem() {
+    Line line{QString(2000, QChar(0x0639)) + QStringLiteral(" 12"), QString(), 0};
+    line.cursor = line.text.size();
+    LineView view = View();
+    view.Reveal(line.Shown());
+    QVERIFY(InView(view, line.Shown(), line.cursor));
+    // Between the two digits: the "1" left of it, within a digit's width of
+    // the left edge.
+    const int between = view.X(line.Shown(), ShownPosition(line.cursor - 1));
+    QVERIFY(between > 0 && between < 16);
+  }
+
   // The direction is that of the first strong letter: digits and blanks
   // have none.
   void TheFirstStrongLetterGivesTheDirection() {
