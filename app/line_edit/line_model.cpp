@@ -92,7 +92,13 @@ QString LineModel::Run(LineCommand command, bool select) {
       break;
     case LineCommand::kDeleteWordForward:
       MoveTo(NextWord(text_, cursor), true);
-      RemoveSelection(ChangeKind::kRemoval);
+      // A selection that the move closed leaves the next character to go,
+      // as in the platform's line edit; backwards nothing goes.
+      if (caret_.HasSelection()) {
+        RemoveSelection(ChangeKind::kRemoval);
+      } else {
+        Run(LineCommand::kDeleteForward, false);
+      }
       break;
     case LineCommand::kDeleteToEnd:
       // From the cursor, whatever is selected.

@@ -117,9 +117,14 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 // In a right-to-left text the arrows go the other way through it, by
-// character and by word, as in the platform's line edit.
-LineCommand TEdit::InDirection(LineCommand command) const {
-  if (view_.Direction(model_.Shown()) != Qt::RightToLeft) return command;
+// character and by word, as in the platform's line edit; but Left still
+// closes a selection at its start and Right at its end.
+LineCommand TEdit::InDirection(LineKey key) const {
+  const LineCommand command = key.command;
+  const bool closes =
+      hasSelectedText() && !key.select &&
+      (command == LineCommand::kPreviousCharacter || command == LineCommand::kNextCharacter);
+  if (closes || view_.Direction(model_.Shown()) != Qt::RightToLeft) return command;
   switch (command) {
     case LineCommand::kPreviousCharacter:
       return LineCommand::kNextCharacter;
@@ -147,7 +152,7 @@ void TEdit::Run(LineKey key) {
     default:
       break;
   }
-  const QString removed = model_.Run(InDirection(key.command), key.select);
+  const QString removed = model_.Run(InDirection(key), key.select);
   // The deletions to the end and of the whole line keep what they took.
   if (!removed.isEmpty()) QGuiApplication::clipboard()->setText(removed);
 }

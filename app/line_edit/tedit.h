@@ -117,7 +117,7 @@ class TEdit : public QWidget, private LineObserver {
   void Changed() override;
 
   void Run(LineKey key);
-  LineCommand InDirection(LineCommand command) const;
+  LineCommand InDirection(LineKey key) const;
   // The text's boundary nearest to a point in the line.
   TextPosition TextPositionAt(QPoint point) const;
   // A selection the user made goes to the X11 primary selection.

@@ -13,9 +13,11 @@ qsizetype BytesOf(const TextStep& step) {
 
 void UndoHistory::Record(TextStep undo, ChangeKind kind) {
   while (!redo_.empty()) Drop(redo_);
+  undo.kind = kind;
   if (!Merge(undo, kind)) Push(undo_, std::move(undo));
   last_kind_ = kind;
-  separated_ = false;
+  // Nothing joins a paste, nor is it left open when undone.
+  separated_ = kind == ChangeKind::kOther;
 }
 
 // A typed character right after the run before it takes one more character
@@ -46,7 +48,10 @@ bool UndoHistory::Merge(const TextStep& undo, ChangeKind kind) {
     merged = true;
   }
   bytes_ += BytesOf(last);
-  if (merged) Trim();
+  if (merged) {
+    last.kind = kind;
+    Trim();
+  }
   return merged;
 }
 
@@ -55,6 +60,16 @@ void UndoHistory::Clear() {
   redo_.clear();
   bytes_ = 0;
   separated_ = true;
+}
+
+std::optional<TextStep> UndoHistory::TakeUndo() {
+  const bool open = !separated_;
+  std::optional<TextStep> step = Take(undo_);
+  if (step && open && !undo_.empty()) {
+    last_kind_ = undo_.back().kind;
+    separated_ = false;
+  }
+  return step;
 }
 
 std::optional<TextStep> UndoHistory::Take(std::deque<TextStep>& steps) {

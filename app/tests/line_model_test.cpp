@@ -120,6 +120,8 @@ class LineModelTest : public QObject {
     QTest::newRow("Ctrl+Backspace, a selection") << line << Ends{6, 2} << kDeleteWordBackward << false << "12* 4" << Ends{2, 2} << "";
     QTest::newRow("Ctrl+Delete") << line << Ends{0, 0} << kDeleteWordForward << false << ".5 * 4" << Ends{0, 0} << "";
     QTest::newRow("Ctrl+Delete, a selection") << line << Ends{6, 2} << kDeleteWordForward << false << "124" << Ends{2, 2} << "";
+    QTest::newRow("Ctrl+Delete, a selection the move closes") << line << Ends{5, 7} << kDeleteWordForward << false << "12.5 * " << Ends{7, 7} << "";
+    QTest::newRow("Ctrl+Backspace, a selection the move closes") << line << Ends{8, 7} << kDeleteWordBackward << false << line << Ends{7, 7} << "";
     QTest::newRow("Ctrl+K") << line << Ends{4, 4} << kDeleteToEnd << false << "12.5" << Ends{4, 4} << " * 4";
     QTest::newRow("Ctrl+K from the cursor of a selection") << line << Ends{4, 1} << kDeleteToEnd << false << "12.5" << Ends{4, 4} << " * 4";
     QTest::newRow("Ctrl+K, the cursor first") << line << Ends{1, 4} << kDeleteToEnd << false << "1" << Ends{1, 1} << "2.5 * 4";
@@ -204,6 +206,20 @@ class LineModelTest : public QObject {
     for (const Action action : actions) Do(line, action);
     line.Undo();
     QVERIFY(Is(line, after_undo, caret_after_undo));
+  }
+
+  // After an undo, typing that goes on where the step before it ended joins
+  // that step.
+  void TypingAfterAnUndoJoinsTheStepBefore() {
+    LineModel line;
+    Start(line, QStringLiteral("*"), {0, 0});
+    line.Type(QStringLiteral("a"));
+    line.Run(LineCommand::kDeleteBackward, false);
+    line.Undo();
+    QVERIFY(Is(line, QStringLiteral("a*"), {1, 1}));
+    line.Type(QStringLiteral("b"));
+    line.Undo();
+    QVERIFY(Is(line, QStringLiteral("*"), {0, 0}));
   }
 
   // Undone and redone, each step leaves the caret where it was.

@@ -196,6 +196,19 @@ class TEditTest : public QObject {
     QCOMPARE(line_->cursorPosition(), expected);
   }
 
+  // Left still closes a selection at its start, and Right at its end.
+  void RightToLeftArrowsCloseASelectionAtTheirOwnEnds() {
+    const QString text = QString::fromUtf8("\u0639\u0631\u0628 12");
+    Start(text, 1);
+    line_->setSelection(1, 2);
+    QTest::keyClick(line_.get(), Qt::Key_Left);
+    QCOMPARE(line_->cursorPosition(), 1);
+    QVERIFY(!line_->hasSelectedText());
+    line_->setSelection(3, -2);
+    QTest::keyClick(line_.get(), Qt::Key_Right);
+    QCOMPARE(line_->cursorPosition(), 3);
+  }
+
   // A typed Arabic letter, then Shift+Right, selects the letter.
   void ShiftRightAfterATypedArabicLetterSelectsIt() {
     Start(QString(), 0);
