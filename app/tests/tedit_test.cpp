@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -62,7 +61,8 @@ class TEditTest : public QObject {
     line_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(line_.get()));
     line_->setFocus();
-    QTRY_VERIFY(line_->hasFocus());
+    // qWaitFor, not QTRY_VERIFY: Qt 6.8's macro trips -Wconversion.
+    QVERIFY(QTest::qWaitFor([this] { return line_->hasFocus(); }));
   }
 
   void cleanupTestCase() { line_.reset(); }
@@ -154,8 +154,8 @@ class TEditTest : public QObject {
     QTest::qWait(50);  // the repaint of the change itself
     PaintRecorder recorder;
     line_->installEventFilter(&recorder);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.painted.contains(cursor.center()),
-                             2 * QGuiApplication::styleHints()->cursorFlashTime());
+    // Within the default five seconds: the blink is every half second.
+    QVERIFY(QTest::qWaitFor([&] { return recorder.painted.contains(cursor.center()); }));
     line_->removeEventFilter(&recorder);
     QInputMethodEvent cancelled;
     QCoreApplication::sendEvent(line_.get(), &cancelled);
