@@ -12,8 +12,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(shell::TApplication& application)
     : TForm(application, Form1Layout()),
-      Edit1(new shell::TEdit(*this)),
-      Edit2(new shell::TEdit(*this)),
+      Edit1(new shell::TEdit(FaultReporter(), this)),
+      Edit2(new shell::TEdit(FaultReporter(), this)),
       Panel1(new shell::TPanel(this)),
       Panel2(new shell::TPanel(this)),
       number_format_(user_locale::LoadNumberFormat()),

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "exception.h"
+#include "tapplication.h"
 
 namespace shell {
 namespace {
@@ -48,6 +49,18 @@ TForm::TForm(TApplication& application, const FormLayout& stored_layout)
   fixed_background.setColor(QPalette::Window, layout_.color);
   setPalette(fixed_background);
   setAutoFillBackground(true);
+}
+
+std::function<void(std::exception_ptr fault)> TForm::FaultReporter() const {
+  return [&application = application_](std::exception_ptr fault) {
+    try {
+      std::rethrow_exception(fault);
+    } catch (const std::exception& error) {
+      application.HandleException(error);
+    } catch (...) {
+      application.HandleException(Exception("Unknown error"));
+    }
+  };
 }
 
 const ControlLayout& TForm::Place(QWidget& control, const char* name) {

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,8 +20,9 @@ class TForm : public QWidget {
   // fixed client size, colour and font. Controls are placed with Place().
   TForm(TApplication& application, const FormLayout& stored_layout);
 
-  // Where the form's controls send an error that left their handlers.
-  TApplication& Application() const { return application_; }
+  // Where the form's controls send an error that left their handlers: to
+  // the application's error box.
+  std::function<void(std::exception_ptr fault)> FaultReporter() const;
 
  protected:
   // Gives a control its stored bounds, scaled, and returns its layout; the

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,11 +33,10 @@
 
 namespace {
 
-// The line under test, a child of the window. The form receives its faults.
+// The line under test, a child of the window. It has no change handler, so
+// a fault can only be the test's own, and goes on as it came.
 shell::TEdit* NewTestedLine(QWidget& window) {
-  auto* line = new shell::TEdit(*Form1);
-  line->setParent(&window);
-  return line;
+  return new shell::TEdit([](std::exception_ptr fault) { std::rethrow_exception(fault); }, &window);
 }
 
 struct LineState {

@@ -5,6 +5,7 @@
 #include "undo_history.h"
 
 using shell::ChangeKind;
+using shell::TextPosition;
 using shell::TextStep;
 using shell::UndoHistory;
 
@@ -13,14 +14,15 @@ namespace {
 // Applies a step to the text, as the line does, and returns the step that
 // takes it back.
 TextStep Apply(QString& text, const TextStep& step) {
-  TextStep back{step.position, step.text.size(), text.mid(step.position, step.length), {}};
-  text.replace(step.position, step.length, step.text);
+  const qsizetype position = step.position.value();
+  TextStep back{step.position, step.text.size(), text.mid(position, step.length), {}};
+  text.replace(position, step.length, step.text);
   return back;
 }
 
 // Replaces the whole text, recording the change as the line does.
 void ReplaceAll(QString& text, UndoHistory& history, const QString& replacement) {
-  history.Record({0, replacement.size(), text, {}}, ChangeKind::kOther);
+  history.Record({TextPosition(0), replacement.size(), text, {}}, ChangeKind::kOther);
   text = replacement;
 }
 
@@ -64,7 +66,7 @@ class UndoHistoryTest : public QObject {
   // Inserting costs the history nothing: undoing only takes the text out.
   void APasteHoldsNoCopy() {
     UndoHistory history(1 << 20);
-    history.Record({0, 10'000'000, QString(), {}}, ChangeKind::kOther);
+    history.Record({TextPosition(0), 10'000'000, QString(), {}}, ChangeKind::kOther);
     QVERIFY(history.Bytes() < 1024);
   }
 
@@ -75,17 +77,18 @@ class UndoHistoryTest : public QObject {
     QTest::addColumn<QString>("after");
     // "12" typed at the end of "5*"
     QTest::newRow("typing") << ChangeKind::kTyping
-                            << QList<TextStep>{{2, 1, QString(), {}}, {3, 1, QString(), {}}}
+                            << QList<TextStep>{{TextPosition(2), 1, QString(), {}},
+                                               {TextPosition(3), 1, QString(), {}}}
                             << QStringLiteral("5*") << QStringLiteral("5*12");
     // two Backspaces at the end of "5*12"
     QTest::newRow("backspaces") << ChangeKind::kDeleteBackward
-                                << QList<TextStep>{{3, 0, QStringLiteral("2"), {}},
-                                                   {2, 0, QStringLiteral("1"), {}}}
+                                << QList<TextStep>{{TextPosition(3), 0, QStringLiteral("2"), {}},
+                                                   {TextPosition(2), 0, QStringLiteral("1"), {}}}
                                 << QStringLiteral("5*12") << QStringLiteral("5*");
     // two Deletes at the start of "12*5"
     QTest::newRow("deletes") << ChangeKind::kDeleteForward
-                             << QList<TextStep>{{0, 0, QStringLiteral("1"), {}},
-                                                {0, 0, QStringLiteral("2"), {}}}
+                             << QList<TextStep>{{TextPosition(0), 0, QStringLiteral("1"), {}},
+                                                {TextPosition(0), 0, QStringLiteral("2"), {}}}
                              << QStringLiteral("12*5") << QStringLiteral("*5");
   }
   void RunsOfTypingAndDeletingUndoAsOneStep() {
@@ -103,9 +106,9 @@ class UndoHistoryTest : public QObject {
 
   void AMoveBetweenStartsANewStep() {
     UndoHistory history(1 << 20);
-    history.Record({0, 1, QString(), {}}, ChangeKind::kTyping);
+    history.Record({TextPosition(0), 1, QString(), {}}, ChangeKind::kTyping);
     history.Separate();
-    history.Record({1, 1, QString(), {}}, ChangeKind::kTyping);
+    history.Record({TextPosition(1), 1, QString(), {}}, ChangeKind::kTyping);
     QString text = QStringLiteral("12");
     Apply(text, *history.TakeUndo());
     QCOMPARE(text, QStringLiteral("1"));

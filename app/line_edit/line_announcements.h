@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "undo_history.h"
+#include "positions.h"
 
 namespace shell {
 

@@ -1,7 +1,5 @@
-// What a key does in a line edit, by the platform's key bindings.
+// What a line edit can be told to do.
 #pragma once
-
-#include <QKeyEvent>
 
 namespace shell {
 
@@ -13,6 +11,7 @@ enum class LineCommand {
   kCut,
   kCopy,
   kPaste,
+  kPasteSelection,  // the X11 primary selection
   kSelectAll,
   kDeleteBackward,
   kDeleteForward,
@@ -27,12 +26,5 @@ enum class LineCommand {
   kStart,
   kEnd,
 };
-
-struct LineKey {
-  LineCommand command = LineCommand::kNone;
-  bool select = false;  // a move that extends the selection
-};
-
-LineKey LineKeyFor(const QKeyEvent& event);
 
 }  // namespace shell

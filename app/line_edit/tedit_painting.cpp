@@ -31,8 +31,6 @@ QStyleOptionFrame FrameOption(const TEdit& line) {
 
 // Painting
 
-ShownText TEdit::Shown() const { return {text_, caret_.cursor, preedit_, preedit_cursor_}; }
-
 QRect TEdit::ContentsRect() const {
   const QStyleOptionFrame option = FrameOption(*this);
   return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
@@ -45,28 +43,32 @@ QRect TEdit::LineRect() const {
           contents.width() - 2 * kHorizontalMargin, height};
 }
 
-QRect TEdit::CursorRect(qsizetype position) const {
+QRect TEdit::CursorRect(ShownPosition position) const {
   const QRect line = LineRect();
-  const int x = line.x() + view_.X(Shown(), position);
+  const int x = line.x() + view_.X(model_.Shown(), position);
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   return {x - width, line.y(), 3 * width, line.height()};
 }
 
 QRect TEdit::CharacterRect(int offset) const {
-  if (offset < 0 || offset >= text_.size()) return {};
-  const ShownText shown = Shown();
-  const qsizetype position = offset < caret_.cursor ? offset : offset + preedit_.size();
-  const int left = view_.X(shown, position);
-  const int right = view_.X(shown, position + 1);
+  if (offset < 0 || offset >= text().size()) return {};
+  const ShownText shown = model_.Shown();
+  const ShownPosition position = shown.ShownCharacter(TextPosition(offset));
+  const int start = view_.X(shown, position);
+  const int end = view_.X(shown, position + 1);
+  const int left = std::min(start, end);
+  const int right = std::max(start, end);
   const QRect line = LineRect();
   if (left < 0 || right > line.width()) return {};
   return {line.x() + left, line.y(), right - left, line.height()};
 }
 
-int TEdit::PositionAt(QPoint point) const {
-  const qsizetype shown = view_.PositionAt(Shown(), point.x() - LineRect().x());
-  return Int(shown <= caret_.cursor ? shown : std::max(caret_.cursor, shown - preedit_.size()));
+TextPosition TEdit::TextPositionAt(QPoint point) const {
+  const ShownText shown = model_.Shown();
+  return shown.InText(view_.PositionAt(shown, point.x() - LineRect().x()));
 }
+
+int TEdit::PositionAt(QPoint point) const { return Offset(TextPositionAt(point)); }
 
 void TEdit::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -74,13 +76,14 @@ void TEdit::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
   painter.setClipRect(ContentsRect());
 
-  const ShownText shown = Shown();
+  const ShownText shown = model_.Shown();
   const QTextLayout& layout = view_.Layout(shown);
-  const qsizetype first = view_.First();
+  const ShownPosition first = view_.First();
+  const Caret caret = model_.caret();
   QList<QTextLayout::FormatRange> formats;
-  if (hasFocus() && hasSelectedText() && preedit_.isEmpty()) {
-    const qsizetype start = std::max(Start(), first) - first;
-    const qsizetype end = std::min(End() - first, layout.text().size());
+  if (hasFocus() && caret.HasSelection() && shown.preedit.isEmpty()) {
+    const qsizetype start = std::max(shown.Shown(caret.Start()), first) - first;
+    const qsizetype end = std::min(shown.Shown(caret.End()) - first, layout.text().size());
     if (start < end) {
       QTextCharFormat selected;
       selected.setBackground(palette().brush(QPalette::Highlight));
@@ -88,15 +91,17 @@ void TEdit::paintEvent(QPaintEvent*) {
       formats.append({Int(start), Int(end - start), selected});
     }
   }
-  for (QTextLayout::FormatRange format : preedit_formats_) {
-    format.start += Int(caret_.cursor - first);
-    formats.append(format);
+  if (!shown.preedit.isEmpty()) {
+    for (QTextLayout::FormatRange format : preedit_formats_) {
+      format.start += Int(shown.PreeditStart() - first);
+      formats.append(format);
+    }
   }
   painter.setPen(palette().color(QPalette::Text));
   const QRect line = LineRect();
-  const QPointF origin(line.x() - view_.Shift(), line.y());
+  const QPointF origin(line.x() + view_.OriginX(shown), line.y());
   layout.draw(&painter, origin, formats);
-  if (hasFocus() && cursor_shown_ && !hasSelectedText() && shown.ShownCursor() >= first) {
+  if (hasFocus() && cursor_shown_ && !caret.HasSelection() && shown.ShownCursor() >= first) {
     layout.drawCursor(&painter, origin, Int(shown.ShownCursor() - first),
                       style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
@@ -104,14 +109,14 @@ void TEdit::paintEvent(QPaintEvent*) {
 
 void TEdit::resizeEvent(QResizeEvent*) {
   view_.SetWidth(LineRect().width());
-  view_.Reveal(Shown());
+  view_.Reveal(model_.Shown());
 }
 
 void TEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     view_.SetFont(font());
     view_.SetWidth(LineRect().width());
-    view_.Reveal(Shown());
+    view_.Reveal(model_.Shown());
   }
   QWidget::changeEvent(event);
 }

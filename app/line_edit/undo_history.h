@@ -6,29 +6,27 @@
 #include <deque>
 #include <optional>
 
+#include "positions.h"
+
 namespace shell {
-
-// Where the cursor and the other end of the selection are.
-struct Caret {
-  qsizetype cursor = 0;
-  qsizetype anchor = 0;
-
-  bool operator==(const Caret&) const = default;
-};
 
 // A change of a text: the `length` characters at `position` make way for
 // `text`, and the caret goes to `caret`. Undoing a change is such a step,
 // and so is redoing it; applying one gives the step that takes it back.
+// How a change was made, which decides what is undone together: a run of
+// typed characters, of Backspaces or of Deletes is one step. A removal (of
+// the selection, a word, or the rest of the line) starts a step, and the
+// typing or deleting right after it joins it. A paste is a step of its own.
+enum class ChangeKind { kTyping, kDeleteBackward, kDeleteForward, kRemoval, kOther };
+
 struct TextStep {
-  qsizetype position = 0;
+  TextPosition position;
   qsizetype length = 0;
   QString text;
   Caret caret;
+  // How the change that the step undoes was made.
+  ChangeKind kind = ChangeKind::kOther;
 };
-
-// How a change was made: a run of typed characters, of Backspaces or of
-// Deletes is undone as one step; anything else is a step of its own.
-enum class ChangeKind { kTyping, kDeleteBackward, kDeleteForward, kOther };
 
 // Only the text that a step puts back is kept, so that pasting a long text
 // costs the history nothing and deleting it costs its size. When the steps
@@ -48,7 +46,10 @@ class UndoHistory {
   bool CanRedo() const { return !redo_.empty(); }
   // The step to apply, taken off its list; the caller applies it and hands
   // back the step that takes it back.
-  std::optional<TextStep> TakeUndo() { return Take(undo_); }
+  // A change undone right after it was made, with no move between, leaves
+  // the change before it open: typing that goes on where that one ended
+  // joins it, as in the platform's line edit.
+  std::optional<TextStep> TakeUndo();
   std::optional<TextStep> TakeRedo() { return Take(redo_); }
   void PushRedo(TextStep step) { Push(redo_, std::move(step)); }
   void PushUndo(TextStep step) { Push(undo_, std::move(step)); }

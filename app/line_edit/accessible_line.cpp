@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include "text_segments.h"
+
 namespace shell {
 
 AccessibleLine::AccessibleLine(TEdit& line) : QAccessibleWidget(&line, QAccessible::EditableText) {}
@@ -66,20 +68,47 @@ QString AccessibleLine::text(int start_offset, int end_offset) const {
 
 QString AccessibleLine::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int* start_offset, int* end_offset) const {
-  return QAccessibleTextInterface::textBeforeOffset(Resolved(offset), boundary, start_offset,
-                                                    end_offset);
+  return Piece(SegmentBefore, Resolved(offset), boundary, start_offset, end_offset);
 }
 
 QString AccessibleLine::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                         int* start_offset, int* end_offset) const {
-  return QAccessibleTextInterface::textAfterOffset(Resolved(offset), boundary, start_offset,
-                                                   end_offset);
+  return Piece(SegmentAfter, Resolved(offset), boundary, start_offset, end_offset);
 }
 
 QString AccessibleLine::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                      int* start_offset, int* end_offset) const {
-  return QAccessibleTextInterface::textAtOffset(Resolved(offset), boundary, start_offset,
-                                                end_offset);
+  return Piece(SegmentAt, Resolved(offset), boundary, start_offset, end_offset);
+}
+
+QString AccessibleLine::Piece(Finder find, int offset, QAccessible::TextBoundaryType boundary,
+                              int* start_offset, int* end_offset) const {
+  const QString& text = Line().text();
+  TextSegment segment;
+  switch (boundary) {
+    case QAccessible::CharBoundary:
+      segment = find(text, offset, SegmentKind::kCharacter);
+      break;
+    case QAccessible::WordBoundary:
+      segment = find(text, offset, SegmentKind::kWord);
+      break;
+    case QAccessible::SentenceBoundary:
+      segment = find(text, offset, SegmentKind::kSentence);
+      break;
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::LineBoundary:
+    case QAccessible::NoBoundary:
+      // One line: the whole text, shared rather than copied.
+      if (find == &SegmentAt && offset >= 0 && offset <= text.size()) {
+        *start_offset = 0;
+        *end_offset = static_cast<int>(text.size());
+        return text;
+      }
+      break;
+  }
+  *start_offset = static_cast<int>(segment.start);
+  *end_offset = static_cast<int>(segment.end);
+  return segment.start < 0 ? QString() : text.mid(segment.start, segment.end - segment.start);
 }
 
 int AccessibleLine::characterCount() const { return static_cast<int>(Line().text().size()); }

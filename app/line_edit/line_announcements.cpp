@@ -8,6 +8,7 @@ namespace shell {
 namespace {
 
 int Int(qsizetype value) { return static_cast<int>(value); }
+int Int(TextPosition position) { return Int(position.value()); }
 
 }  // namespace
 
@@ -31,13 +32,12 @@ void AnnounceTextChange(QWidget& line, qsizetype position, const QString& remove
 
 void AnnounceCaretChange(QWidget& line, Caret before, Caret after) {
   if (!QAccessible::isActive()) return;
-  const bool selected = after.cursor != after.anchor;
-  if ((before.cursor != before.anchor || selected) &&
-      std::minmax(before.cursor, before.anchor) != std::minmax(after.cursor, after.anchor)) {
+  const bool selected = after.HasSelection();
+  if ((before.HasSelection() || selected) &&
+      (before.Start() != after.Start() || before.End() != after.End())) {
     // Qt's line edit gives -1 for both ends when nothing is selected.
-    const auto [start, end] = std::minmax(after.cursor, after.anchor);
-    QAccessibleTextSelectionEvent event(&line, selected ? Int(start) : -1,
-                                        selected ? Int(end) : -1);
+    QAccessibleTextSelectionEvent event(&line, selected ? Int(after.Start()) : -1,
+                                        selected ? Int(after.End()) : -1);
     event.setCursorPosition(Int(after.cursor));
     QAccessible::updateAccessibility(&event);
   } else if (before.cursor != after.cursor && !selected) {

@@ -52,24 +52,39 @@ constexpr Binding kBindings[] = {
 }  // namespace
 
 LineKey LineKeyFor(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // Before the bindings, some of which paste the clipboard with it.
+  if (event.key() == Qt::Key_Insert && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return {kPasteSelection};
+  }
   for (const Binding& binding : kBindings) {
     if (event.matches(binding.key)) return binding.action;
   }
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   // Both redo keys, whichever of them the platform names.
   if ((event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
       (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
     return {kRedo};
   }
-  if (event.key() == Qt::Key_Backspace && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-    return {kDeleteBackward};
+  // Backspace with any other modifiers: with Ctrl among them a word, else a
+  // character.
+  if (event.key() == Qt::Key_Backspace) {
+    return {modifiers & Qt::ControlModifier ? kDeleteWordBackward : kDeleteBackward};
   }
-  const QString text = event.text();
-  if (!text.isEmpty() && text.front().isPrint() &&
-      (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) == Qt::NoModifier) {
-    return {kType};
-  }
+  if (IsTypedText(event)) return {kType};
   return {};
+}
+
+bool IsTypedText(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  const QChar first = text.front();
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
+  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+         (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 }  // namespace shell

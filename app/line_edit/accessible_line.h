@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "tedit.h"
+#include "text_segments.h"
 
 namespace shell {
 
@@ -48,7 +49,14 @@ class AccessibleLine : public QAccessibleWidget,
   void replaceText(int start_offset, int end_offset, const QString& text) override;
 
  private:
+  using Finder = TextSegment (*)(const QString& text, qsizetype offset, SegmentKind kind);
+
   TEdit& Line() const { return *static_cast<TEdit*>(object()); }
+  // The piece of text that `find` gives at the offset. Each looks only near
+  // the offset (text_segments); Qt's own queries would copy and segment the
+  // whole text.
+  QString Piece(Finder find, int offset, QAccessible::TextBoundaryType boundary, int* start_offset,
+                int* end_offset) const;
   // AT-SPI's offset -2 stands for the cursor.
   int Resolved(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };

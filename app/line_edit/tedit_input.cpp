@@ -1,11 +1,13 @@
-// What the input method and the mouse do in the line.
+// What the input method, the mouse and a drop do in the line.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTextCharFormat>
@@ -14,7 +16,6 @@
 
 #include "line_menu.h"
 #include "tedit.h"
-#include "text_moves.h"
 
 namespace shell {
 namespace {
@@ -27,22 +28,13 @@ constexpr qsizetype kSurroundingReach = 1000;
 // Input methods
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const qsizetype first =
-      std::clamp<qsizetype>(caret_.cursor + event->replacementStart(), 0, text_.size());
-  const qsizetype last = std::min(first + event->replacementLength(), text_.size());
-  if (!event->commitString().isEmpty() || first != last) {
-    if (hasSelectedText() && first == last) {
-      Replace(Start(), End(), event->commitString(), ChangeKind::kTyping);
-    } else {
-      Replace(first, last, event->commitString(), ChangeKind::kTyping);
-    }
-  }
-  preedit_ = event->preeditString();
-  preedit_cursor_ = preedit_.size();
+  Composition composition{event->replacementStart(), event->replacementLength(),
+                          event->commitString(), event->preeditString(),
+                          event->preeditString().size()};
   preedit_formats_.clear();
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::Cursor) {
-      preedit_cursor_ = std::clamp<qsizetype>(attribute.start, 0, preedit_.size());
+      composition.preedit_cursor = attribute.start;
     } else if (attribute.type == QInputMethodEvent::TextFormat) {
       const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
       if (format.isValid()) preedit_formats_.append({attribute.start, attribute.length, format});
@@ -50,46 +42,47 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   }
   // An input method that gives the pre-edit text no look of its own gets
   // it underlined, set apart from the line's text.
-  if (preedit_formats_.isEmpty() && !preedit_.isEmpty()) {
+  if (preedit_formats_.isEmpty() && !composition.preedit.isEmpty()) {
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
-    preedit_formats_.append({0, static_cast<int>(preedit_.size()), underlined});
+    preedit_formats_.append({0, static_cast<int>(composition.preedit.size()), underlined});
   }
-  view_.TextReplaced(caret_.cursor, 0, 0);
-  view_.Reveal(Shown());
-  update();
+  model_.Compose(composition);
   event->accept();
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-  const qsizetype around = std::max<qsizetype>(0, caret_.cursor - kSurroundingReach);
-  const auto within = [&](qsizetype position) {
-    return static_cast<int>(
-        std::clamp<qsizetype>(position, around, caret_.cursor + kSurroundingReach) - around);
+  const Caret caret = model_.caret();
+  const TextPosition around = std::max(TextPosition(0), caret.cursor - kSurroundingReach);
+  const auto within = [&](TextPosition position) {
+    return static_cast<int>(std::clamp(position, around, caret.cursor + kSurroundingReach) -
+                            around);
   };
+  const QString& text = model_.Text();
+  const ShownText shown = model_.Shown();
   switch (query) {
     case Qt::ImEnabled:
       return true;
     case Qt::ImCursorRectangle:
-      return CursorRect(Shown().ShownCursor());
+      return CursorRect(shown.ShownCursor());
     case Qt::ImAnchorRectangle:
-      return CursorRect(caret_.anchor);
+      return CursorRect(shown.Shown(caret.anchor));
     case Qt::ImFont:
       return font();
     case Qt::ImCursorPosition:
-      return within(caret_.cursor);
+      return within(caret.cursor);
     case Qt::ImAnchorPosition:
-      return within(caret_.anchor);
+      return within(caret.anchor);
     case Qt::ImSurroundingText:
-      return text_.mid(around, 2 * kSurroundingReach);
+      return text.mid(around.value(), 2 * kSurroundingReach);
     case Qt::ImCurrentSelection:
       return selectedText();
     case Qt::ImMaximumTextLength:
       return QVariant();
     case Qt::ImTextBeforeCursor:
-      return text_.mid(around, caret_.cursor - around);
+      return text.mid(around.value(), caret.cursor - around);
     case Qt::ImTextAfterCursor:
-      return text_.mid(caret_.cursor, kSurroundingReach);
+      return text.mid(caret.cursor.value(), kSurroundingReach);
     default:
       return QWidget::inputMethodQuery(query);
   }
@@ -98,7 +91,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Mouse
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-  if (!preedit_.isEmpty()) QGuiApplication::inputMethod()->commit();
+  if (!model_.Preedit().isEmpty()) QGuiApplication::inputMethod()->commit();
   if (event->button() == Qt::RightButton) return;
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton && double_click_.isValid() &&
@@ -106,27 +99,26 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     double_click_.invalidate();
     selectAll();
+    OfferSelection();
     return;
   }
   const bool extend = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
-  MoveCursor(PositionAt(at), extend);
+  model_.MoveTo(TextPositionAt(at), extend);
   dragging_ = event->button() == Qt::LeftButton;
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    MoveCursor(PositionAt(event->position().toPoint()), true);
+    model_.MoveTo(TextPositionAt(event->position().toPoint()), true);
   }
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-  QClipboard& clipboard = *QGuiApplication::clipboard();
   if (event->button() == Qt::LeftButton) {
     dragging_ = false;
-    if (clipboard.supportsSelection() && hasSelectedText()) {
-      clipboard.setText(selectedText(), QClipboard::Selection);
-    }
-  } else if (event->button() == Qt::MiddleButton && clipboard.supportsSelection()) {
+    OfferSelection();
+  } else if (event->button() == Qt::MiddleButton &&
+             QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
     paste(QClipboard::Selection);
   }
@@ -134,21 +126,38 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const auto [first, last] = WordAt(text_, PositionAt(event->position().toPoint()));
-  history_.Separate();
-  SetCaret({last, first});
+  model_.SelectWordAt(TextPositionAt(event->position().toPoint()));
   double_click_.start();
   double_click_at_ = event->position().toPoint();
-  QClipboard& clipboard = *QGuiApplication::clipboard();
-  if (clipboard.supportsSelection() && hasSelectedText()) {
-    clipboard.setText(selectedText(), QClipboard::Selection);
-  }
+  // A drag that follows moves the cursor from the word's end.
+  dragging_ = true;
+  OfferSelection();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = NewLineMenu(*this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+// Drops: text goes in where it is dropped, the cursor showing the place on
+// the way there.
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasText()) return;
+  model_.MoveTo(TextPositionAt(event->position().toPoint()), false);
+  event->acceptProposedAction();
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasText()) return;
+  model_.MoveTo(TextPositionAt(event->position().toPoint()), false);
+  insert(event->mimeData()->text());
+  event->acceptProposedAction();
 }
 
 }  // namespace shell

@@ -13,16 +13,21 @@ qsizetype BytesOf(const TextStep& step) {
 
 void UndoHistory::Record(TextStep undo, ChangeKind kind) {
   while (!redo_.empty()) Drop(redo_);
+  undo.kind = kind;
   if (!Merge(undo, kind)) Push(undo_, std::move(undo));
   last_kind_ = kind;
-  separated_ = false;
+  // Nothing joins a paste, nor is it left open when undone.
+  separated_ = kind == ChangeKind::kOther;
 }
 
 // A typed character right after the run before it takes one more character
 // away when undone; a Backspace or a Delete next to the last puts one more
-// back.
+// back. After a removal, the step that puts the removed text back takes the
+// typed characters away too, or puts the deleted ones back with it.
 bool UndoHistory::Merge(const TextStep& undo, ChangeKind kind) {
-  if (separated_ || undo_.empty() || kind != last_kind_ || kind == ChangeKind::kOther) {
+  const bool joins = kind == last_kind_ || last_kind_ == ChangeKind::kRemoval;
+  if (separated_ || undo_.empty() || !joins || kind == ChangeKind::kRemoval ||
+      kind == ChangeKind::kOther || last_kind_ == ChangeKind::kOther) {
     return false;
   }
   TextStep& last = undo_.back();
@@ -43,7 +48,10 @@ bool UndoHistory::Merge(const TextStep& undo, ChangeKind kind) {
     merged = true;
   }
   bytes_ += BytesOf(last);
-  if (merged) Trim();
+  if (merged) {
+    last.kind = kind;
+    Trim();
+  }
   return merged;
 }
 
@@ -52,6 +60,16 @@ void UndoHistory::Clear() {
   redo_.clear();
   bytes_ = 0;
   separated_ = true;
+}
+
+std::optional<TextStep> UndoHistory::TakeUndo() {
+  const bool open = !separated_;
+  std::optional<TextStep> step = Take(undo_);
+  if (step && open && !undo_.empty()) {
+    last_kind_ = undo_.back().kind;
+    separated_ = false;
+  }
+  return step;
 }
 
 std::optional<TextStep> UndoHistory::Take(std::deque<TextStep>& steps) {

@@ -1,0 +1,205 @@
+#include "line_view.h"
+
+#include <QFontMetrics>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+namespace {
+
+int Pixels(qreal x) { return static_cast<int>(std::lround(x)); }
+
+int Int(qsizetype value) { return static_cast<int>(value); }
+
+// A position moved off the second half of a surrogate pair, towards `step`.
+ShownPosition Whole(const ShownText& shown, ShownPosition position, int step) {
+  if (position > ShownPosition(0) && position < shown.End() &&
+      shown.At(position).isLowSurrogate()) {
+    return position + step;
+  }
+  return position;
+}
+
+// As many times as a tab in view may shift the text when the view starts
+// elsewhere; past that, the position goes to the view's start.
+constexpr int kRightEdgeTries = 8;
+
+}  // namespace
+
+void LineView::SetFont(const QFont& font) {
+  font_ = font;
+  direction_known_ = false;
+  Invalidate();
+}
+
+void LineView::SetWidth(int width) {
+  width_ = width;
+  Invalidate();
+}
+
+void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype inserted) {
+  direction_known_ = false;
+  if (first_ > position) {
+    if (first_ >= position + length) {
+      first_ = first_ + (inserted - length);
+    } else {
+      first_ = position;
+      shift_ = 0;
+    }
+  }
+  Invalidate();
+}
+
+void LineView::Reveal(const ShownText& shown) {
+  const ShownPosition cursor = shown.ShownCursor();
+  if (cursor < first_ || (cursor == first_ && shift_ > 0)) {
+    first_ = cursor;
+    shift_ = 0;
+    Invalidate();
+  } else if (EdgeAdvance(shown, cursor) > width_ - 1) {
+    ShowAtRightEdge(shown, cursor);
+  }
+  if (first_ > ShownPosition(0) || shift_ > 0) {
+    Layout(shown);
+    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < width_ - 1) {
+      ShowAtRightEdge(shown, shown.End());
+    }
+  }
+}
+
+Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
+  if (!direction_known_) {
+    const QString start =
+        shown.Mid(ShownPosition(0), std::min(shown.End(), ShownPosition(kDirectionReach)));
+    const Qt::LayoutDirection direction = start.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (direction != direction_) Invalidate();
+    direction_ = direction;
+    direction_known_ = true;
+  }
+  return direction_;
+}
+
+qreal LineView::OriginX(const ShownText& shown) {
+  const QTextLayout& layout = Layout(shown);
+  if (!RightToLeft()) return -shift_;
+  return width_ + shift_ - layout.lineAt(0).naturalTextWidth();
+}
+
+const QTextLayout& LineView::Layout(const ShownText& shown) {
+  Direction(shown);
+  if (layout_) return *layout_;
+  const int margin = QFontMetrics(font_).averageCharWidth() * 2;
+  for (qsizetype reach = Reach(shift_ + width_);; reach *= 2) {
+    const ShownPosition last = Whole(shown, std::min(shown.End(), first_ + reach), 1);
+    layout_ = std::make_unique<QTextLayout>();
+    LayOut(*layout_, shown, first_, last);
+    laid_out_end_ = last;
+    if (last == shown.End() || layout_->lineAt(0).naturalTextWidth() > shift_ + width_ + margin) {
+      return *layout_;
+    }
+  }
+}
+
+int LineView::Advance(const ShownText& shown, ShownPosition position) {
+  const QTextLayout& layout = Layout(shown);
+  if (position < first_) return -1;
+  if (position > laid_out_end_) return width_ + 1;
+  return Pixels(AdvanceIn(layout.lineAt(0), position - first_)) - shift_;
+}
+
+int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
+  const QTextLayout& layout = Layout(shown);
+  if (position != shown.End() || laid_out_end_ != shown.End()) return Advance(shown, position);
+  return Pixels(layout.lineAt(0).naturalTextWidth()) - shift_;
+}
+
+int LineView::X(const ShownText& shown, ShownPosition position) {
+  const int advance = Advance(shown, position);
+  return RightToLeft() ? width_ - advance : advance;
+}
+
+ShownPosition LineView::PositionAt(const ShownText& shown, int x) {
+  const QTextLayout& layout = Layout(shown);
+  const int advance = RightToLeft() ? width_ - x : x;
+  if (advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
+  return first_ + IndexIn(layout.lineAt(0), advance + shift_);
+}
+
+qreal LineView::AdvanceIn(const QTextLine& line, qsizetype index) const {
+  const qreal x = line.cursorToX(Int(index));
+  return RightToLeft() ? line.naturalTextWidth() - x : x;
+}
+
+int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPosition edge) const {
+  return line.xToCursor(RightToLeft() ? line.naturalTextWidth() - advance : advance, edge);
+}
+
+void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
+                      ShownPosition last) const {
+  layout.setText(shown.Mid(first, last));
+  layout.setFont(font_);
+  QTextOption option;
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  option.setTextDirection(direction_);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+}
+
+void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
+  const int room = width_ - 1;
+  StartBefore(shown, position, room);
+  // A tab is as wide as the way to its stop, counted from where the layout
+  // starts: laid out from the view's start, the text before the position
+  // may be wider than it was measured. The view moves on until it fits.
+  for (int tries = 0; tries < kRightEdgeTries && EdgeAdvance(shown, position) > room; ++tries) {
+    const ShownPosition before = first_;
+    StartBefore(shown, position, room - (EdgeAdvance(shown, position) - room));
+    if (first_ <= before) {
+      first_ = Whole(shown, before + 1, 1);
+      shift_ = 0;
+      Invalidate();
+    }
+  }
+  if (EdgeAdvance(shown, position) > room) {
+    first_ = position;
+    shift_ = 0;
+    Invalidate();
+  }
+}
+
+void LineView::StartBefore(const ShownText& shown, ShownPosition position, int room) {
+  Direction(shown);
+  Invalidate();
+  QTextLayout part;
+  ShownPosition from = position;
+  qreal width = 0;
+  for (qsizetype reach = Reach(room);; reach *= 2) {
+    from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
+    LayOut(part, shown, from, position);
+    width = position == shown.End() ? part.lineAt(0).naturalTextWidth()
+                                    : AdvanceIn(part.lineAt(0), position - from);
+    if (width >= room || from == ShownPosition(0)) break;
+  }
+  if (width < room) {
+    first_ = ShownPosition(0);
+    shift_ = 0;
+    return;
+  }
+  const QTextLine line = part.lineAt(0);
+  const int first = IndexIn(line, width - room, QTextLine::CursorOnCharacter);
+  first_ = from + first;
+  shift_ = std::max(0, Pixels(width - room - AdvanceIn(line, first)));
+}
+
+qsizetype LineView::Reach(int pixels) const {
+  const int character = std::max(1, QFontMetrics(font_).averageCharWidth());
+  return std::max(16, pixels / character * 2 + 16);
+}
+
+}  // namespace shell

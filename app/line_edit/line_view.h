@@ -1,0 +1,90 @@
+// The part of a line's text that is in view, laid out on its own.
+#pragma once
+
+#include <QFont>
+#include <QTextLayout>
+
+#include <memory>
+
+#include "positions.h"
+#include "shown_text.h"
+
+namespace shell {
+
+// Keeps where the view starts: the first character in view and how many
+// pixels of it lie left of the line. Only the characters from there to the
+// right edge are laid out, so that a key costs the same at any length of
+// text. Scrolls as a line edit does: the cursor just inside the edge it
+// left by, and a text whose end is in view filling the width. Tab stops are
+// counted from the first character laid out.
+//
+// The text runs in the direction of its first strong letter, as a line
+// edit's does: from the right edge for Arabic or Hebrew. Positions along the
+// line are kept as advances from the edge the text starts at, and turned
+// into x only for the caller.
+class LineView {
+ public:
+  void SetFont(const QFont& font);
+  // The width of the line in which the text is drawn.
+  void SetWidth(int width);
+  // After the shown text's `length` characters at `position` made way for
+  // `inserted` characters.
+  void TextReplaced(ShownPosition position, qsizetype length, qsizetype inserted);
+  // Scrolls, if need be, to show the cursor of the shown text.
+  void Reveal(const ShownText& shown);
+  // The direction of the shown text: that of its first strong letter within
+  // kDirectionReach characters, left to right if it has none there.
+  Qt::LayoutDirection Direction(const ShownText& shown);
+
+  static constexpr qsizetype kDirectionReach = 4096;
+
+  // The characters in view and a few beyond, laid out from First(); drawn
+  // with their left at OriginX() from the line's left.
+  const QTextLayout& Layout(const ShownText& shown);
+  ShownPosition First() const { return first_; }
+  qreal OriginX(const ShownText& shown);
+  // The x of the boundary before the position, from the line's start; out
+  // of view, left or right of the line.
+  int X(const ShownText& shown, ShownPosition position);
+  // The position nearest to x; one character beyond the view for an x
+  // beyond the line, so that a drag past the edge scrolls.
+  ShownPosition PositionAt(const ShownText& shown, int x);
+
+ private:
+  void Invalidate() { layout_.reset(); }
+  // Lays out the shown characters [first, last) on one line into layout.
+  void LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
+              ShownPosition last) const;
+  // Shows the position at the line's right edge, or the text from its
+  // start if all before the position fits.
+  void ShowAtRightEdge(const ShownText& shown, ShownPosition position);
+  // Starts the view so that the position lies `room` pixels from its start,
+  // measured in a layout of the text before it.
+  void StartBefore(const ShownText& shown, ShownPosition position, int room);
+  // The advance of the boundary before the position, from the view's
+  // starting edge; -1 before the view, past the width after it.
+  int Advance(const ShownText& shown, ShownPosition position);
+  // The same, but at the text's end that of the whole text's far edge: in a
+  // right-to-left text ending in digits, the digits lie beyond the end's
+  // boundary.
+  int EdgeAdvance(const ShownText& shown, ShownPosition position);
+  // In a laid out line, the advance of a boundary from the edge the text
+  // starts at, and the boundary nearest to an advance.
+  qreal AdvanceIn(const QTextLine& line, qsizetype index) const;
+  int IndexIn(const QTextLine& line, qreal advance,
+              QTextLine::CursorPosition edge = QTextLine::CursorBetweenCharacters) const;
+  bool RightToLeft() const { return direction_ == Qt::RightToLeft; }
+  // A number of characters that surely fills `pixels`, at the first guess.
+  qsizetype Reach(int pixels) const;
+
+  QFont font_;
+  int width_ = 0;
+  ShownPosition first_;
+  int shift_ = 0;
+  std::unique_ptr<QTextLayout> layout_;
+  ShownPosition laid_out_end_;
+  Qt::LayoutDirection direction_ = Qt::LeftToRight;
+  bool direction_known_ = false;
+};
+
+}  // namespace shell

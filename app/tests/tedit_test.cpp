@@ -1,0 +1,261 @@
+// The line edit's widget alone, without the window: the texts a key types,
+// a drop, the input method's pre-edit cursor and its repaint, and a fault
+// that leaves the change handler.
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tedit.h"
+
+namespace {
+
+// Collects the regions that the line is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+}  // namespace
+
+class TEditTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<shell::TEdit> line_;
+  std::string fault_;
+
+  void Start(const QString& text, int cursor) {
+    line_->setText(text);
+    line_->setCursorPosition(cursor);
+  }
+
+  QRect ImRect(Qt::InputMethodQuery query) const { return line_->inputMethodQuery(query).toRect(); }
+
+ private slots:
+  void initTestCase() {
+    line_ = std::make_unique<shell::TEdit>([this](std::exception_ptr fault) {
+      try {
+        std::rethrow_exception(fault);
+      } catch (const std::exception& error) {
+        fault_ = error.what();
+      }
+    });
+    line_->resize(225, 21);
+    line_->show();
+    line_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(line_.get()));
+    line_->setFocus();
+    // qWaitFor, not QTRY_VERIFY: Qt 6.8's macro trips -Wconversion.
+    QVERIFY(QTest::qWaitFor([this] { return line_->hasFocus(); }));
+  }
+
+  void cleanupTestCase() { line_.reset(); }
+
+  // One key event with the text; the control characters are not typed.
+  void KeyTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("a digit") << QStringLiteral("7") << true;
+    QTest::newRow("ZWNJ") << QStringLiteral("\u200C") << true;
+    QTest::newRow("ZWJ") << QStringLiteral("\u200D") << true;
+    QTest::newRow("RLM") << QStringLiteral("\u200F") << true;
+    QTest::newRow("private use") << QStringLiteral("\uE000") << true;
+    QTest::newRow("an emoji, a pair") << QString::fromUtf8("\xF0\x9F\x98\x80") << true;
+    QTest::newRow("a combining mark") << QStringLiteral("\u0301") << true;
+    QTest::newRow("a tab") << QStringLiteral("\t") << false;
+    QTest::newRow("BEL") << QStringLiteral("\a") << false;
+    QTest::newRow("DEL") << QStringLiteral("\u007F") << false;
+    QTest::newRow("half a pair") << QString(QChar(0xD83D)) << false;
+  }
+  void KeyTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    Start(QStringLiteral("ab"), 1);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(line_.get(), &key);
+    QCOMPARE(line_->text(),
+             typed ? QLatin1Char('a') + text + QLatin1Char('b') : QStringLiteral("ab"));
+    QCOMPARE(key.isAccepted(), typed);
+  }
+
+  // Dropped text goes in at the drop point, as one step to undo.
+  void ADropInsertsAtTheDropPoint() {
+    Start(QStringLiteral("12.5*4"), 1);
+    QMimeData mime;
+    mime.setText(QStringLiteral("77"));
+    const QPoint at(line_->CharacterRect(4).left(), line_->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line_.get(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line_.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(line_->text(), QStringLiteral("12.577*4"));
+    QCOMPARE(line_->cursorPosition(), 6);
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("12.5*4"));
+    QCOMPARE(line_->cursorPosition(), 4);
+  }
+
+  // Text inserted by code joins the typing around it, as typed; a paste is
+  // a step of its own.
+  void InsertIsTypedAPasteIsAStep() {
+    Start(QStringLiteral("12"), 2);
+    QTest::keyClick(line_.get(), Qt::Key_3);
+    line_->insert(QStringLiteral("45"));
+    QTest::keyClick(line_.get(), Qt::Key_6);
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    QTest::keyClick(line_.get(), Qt::Key_3);
+    line_->paste();
+    QTest::keyClick(line_.get(), Qt::Key_6);
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("12345"));
+    line_->undo();
+    QCOMPARE(line_->text(), QStringLiteral("123"));
+  }
+
+  // The input method is told where the pre-edit cursor is at each change,
+  // and the blinking cursor is repainted there, not at the text's cursor.
+  void ThePreeditCursorIsWhereItIsDrawn() {
+    Start(QStringLiteral("12"), 2);
+    const QRect before = ImRect(Qt::ImCursorRectangle);
+    QSignalSpy moved(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
+    QInputMethodEvent composing(QStringLiteral("abcd"),
+                                {{QInputMethodEvent::Cursor, 3, 1, QVariant()}});
+    QCoreApplication::sendEvent(line_.get(), &composing);
+    const QRect cursor = ImRect(Qt::ImCursorRectangle);
+    QVERIFY(cursor.x() > before.x());
+    QCOMPARE(ImRect(Qt::ImAnchorRectangle), cursor);
+    QVERIFY(!moved.isEmpty());
+    QCOMPARE(QGuiApplication::inputMethod()->cursorRectangle().toRect().x(),
+             line_->mapTo(line_->window(), cursor.topLeft()).x());
+
+    QTest::qWait(50);  // the repaint of the change itself
+    PaintRecorder recorder;
+    line_->installEventFilter(&recorder);
+    // Within the default five seconds: the blink is every half second.
+    QVERIFY(QTest::qWaitFor([&] { return recorder.painted.contains(cursor.center()); }));
+    line_->removeEventFilter(&recorder);
+    QInputMethodEvent cancelled;
+    QCoreApplication::sendEvent(line_.get(), &cancelled);
+    QCOMPARE(ImRect(Qt::ImCursorRectangle), before);
+  }
+
+  // A text whose first strong letter is right-to-left runs from the right
+  // edge, and the arrows go through it the other way, by character and by
+  // word, as in the platform's line edit.
+  void RightToLeftMoves_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const QString arabic_first = QString::fromUtf8("\u0639\u0631\u0628 abc");
+    const QString digits_first = QString::fromUtf8("12 \u0639\u0631\u0628 34");
+    const QString latin_first = QString::fromUtf8("abc \u0639\u0631\u0628");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    // clang-format off
+    QTest::newRow("Arabic first, Right") << arabic_first << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("Arabic first, Left") << arabic_first << int(Qt::Key_Left) << none << 3;
+    QTest::newRow("Arabic first, Ctrl+Right") << arabic_first << int(Qt::Key_Right) << ctrl << 0;
+    QTest::newRow("Arabic first, Ctrl+Left") << arabic_first << int(Qt::Key_Left) << ctrl << 4;
+    QTest::newRow("digits first, Right") << digits_first << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("digits first, Ctrl+Left") << digits_first << int(Qt::Key_Left) << ctrl << 3;
+    QTest::newRow("Latin first, Right") << latin_first << int(Qt::Key_Right) << none << 3;
+    QTest::newRow("Latin first, Ctrl+Right") << latin_first << int(Qt::Key_Right) << ctrl << 4;
+    // clang-format on
+  }
+  void RightToLeftMoves() {
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    Start(text, 2);
+    QTest::keyClick(line_.get(), Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
+    QCOMPARE(line_->cursorPosition(), expected);
+  }
+
+  // Left still closes a selection at its start, and Right at its end.
+  void RightToLeftArrowsCloseASelectionAtTheirOwnEnds() {
+    const QString text = QString::fromUtf8("\u0639\u0631\u0628 12");
+    Start(text, 1);
+    line_->setSelection(1, 2);
+    QTest::keyClick(line_.get(), Qt::Key_Left);
+    QCOMPARE(line_->cursorPosition(), 1);
+    QVERIFY(!line_->hasSelectedText());
+    line_->setSelection(3, -2);
+    QTest::keyClick(line_.get(), Qt::Key_Right);
+    QCOMPARE(line_->cursorPosition(), 3);
+  }
+
+  // A typed Arabic letter, then Shift+Right, selects the letter.
+  void ShiftRightAfterATypedArabicLetterSelectsIt() {
+    Start(QString(), 0);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u0639"));
+    QCoreApplication::sendEvent(line_.get(), &key);
+    QTest::keyClick(line_.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(line_->selectedText(), QStringLiteral("\u0639"));
+    QCOMPARE(line_->cursorPosition(), 0);
+  }
+
+  // Aligned right; a long line scrolls to show either end, each at its own
+  // edge; a click finds the boundary it is nearest to.
+  void RightToLeftTextRunsFromTheRightEdge() {
+    const QString word = QString::fromUtf8("\u0639\u0631\u0628\u064a");
+    Start(word, 0);
+    const QRect inside = line_->contentsRect();
+    QVERIFY(line_->CharacterRect(0).right() > inside.right() - 8);
+    QVERIFY(line_->CharacterRect(3).left() < line_->CharacterRect(0).left());
+    const QRect second = line_->CharacterRect(1);
+    QTest::mouseClick(line_.get(), Qt::LeftButton, {}, {second.right() - 1, second.center().y()});
+    QCOMPARE(line_->cursorPosition(), 1);
+
+    QString text;
+    for (int i = 0; i < 250'000; ++i) text += word;
+    Start(text, 0);
+    QVERIFY(inside.contains(line_->CharacterRect(0)));
+    QVERIFY(line_->CharacterRect(0).right() > inside.right() - 8);
+    QTest::keyClick(line_.get(), Qt::Key_End);
+    const QRect last = line_->CharacterRect(static_cast<int>(text.size()) - 1);
+    QVERIFY(inside.contains(last));
+    QVERIFY(last.left() < inside.left() + 16);
+    QVERIFY(line_->CharacterRect(0).isEmpty());
+    QTest::keyClick(line_.get(), Qt::Key_Home);
+    QVERIFY(inside.contains(line_->CharacterRect(0)));
+  }
+
+  // An error out of the change handler goes to the callback, and the change
+  // stays made.
+  void AFaultGoesToTheCallback() {
+    Start(QString(), 0);
+    line_->OnChange = [](QObject*) { throw std::overflow_error("too big"); };
+    QTest::keyClick(line_.get(), Qt::Key_7);
+    line_->OnChange = nullptr;
+    QCOMPARE(fault_, std::string("too big"));
+    QCOMPARE(line_->text(), QStringLiteral("7"));
+  }
+};
+
+QTEST_MAIN(TEditTest)
+#include "tedit_test.moc"
