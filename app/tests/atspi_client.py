@@ -41,10 +41,7 @@ def pump_until(condition, what, seconds=30):
     while time.monotonic() < deadline:
         while context.iteration(False):
             pass
-        try:
-            value = condition()
-        except GLib.GError:
-            value = None  # an object went away while we looked, as the box does after OK
+        value = condition()
         if value:
             return value
         time.sleep(0.05)
@@ -78,9 +75,7 @@ def describe(accessible, depth=0):
 
 
 def children_with_role(parent, wanted_role):
-    # A child can go away while the list is read, as the error box does after
-    # OK: the bus then gives no object for it.
-    return [child for child in parent if child is not None and child.getRole() == wanted_role]
+    return [child for child in parent if child.getRole() == wanted_role]
 
 
 def descendant(root, wanted_role, name):
@@ -275,8 +270,13 @@ def check_error_box(log, announcing_by, application, input_line, output_line):
     if press is None:
         raise Failure("the OK button cannot be pressed")
     action.doAction(press)
-    pump_until(lambda: not children_with_role(application, pyatspi.ROLE_ALERT),
-               "the error box stayed after OK")
+    # The box closes a moment after the press, and a child listed then can be
+    # gone before it is asked its role: Qt then warns of an unknown path. So
+    # only the application is asked until it has its window alone.
+    pump_until(lambda: application.childCount == 1, "the error box stayed after OK")
+    windows = [f"[{role(child)}] '{child.name}'" for child in application]
+    if windows != [f"[frame] '{TITLE}'"]:
+        raise Failure(f"after OK the windows are {windows}")
     if text_of(output_line) != "62.5" or text_of(input_line) != "1/0":
         raise Failure(f"after OK the lines show '{text_of(input_line)}' and "
                       f"'{text_of(output_line)}', expected '1/0' and '62.5'")
