@@ -52,6 +52,17 @@
   // the focus back itself, before the box's close event, so that the focus
   // must not select all from the moment the box opens.
   let selectionAtFault = null;
+  // The box opens empty, with the focus on itself, and shows its content
+  // and moves the focus to OK a moment later. A screen reader then reads it
+  // once, as a dialog with its caption and message, and then OK: opened
+  // whole, the page behind it leaves the reader's view first, and the reader
+  // takes a place inside the box for the focus it lost, and either reads
+  // the box again from there or not at all. The delay is long enough for a
+  // screen reader to have seen the page leave.
+  const kErrorContentDelay = 150;
+  const errorContent = document.getElementById('error-content');
+  const errorOk = document.getElementById('error-ok');
+  let errorContentTimer = 0;
   // The text comes as the box shows it: the module adds the final period.
   function showErrorBox(text) {
     errorMessage.textContent = text;
@@ -59,9 +70,15 @@
     selectOnFocus = false;
     silence();
     errorBox.showModal();
+    errorContentTimer = setTimeout(() => {
+      errorContent.hidden = false;
+      errorOk.focus();
+    }, kErrorContentDelay);
   }
-  document.getElementById('error-ok').addEventListener('click', () => errorBox.close());
+  errorOk.addEventListener('click', () => errorBox.close());
   errorBox.addEventListener('close', () => {
+    clearTimeout(errorContentTimer);
+    errorContent.hidden = true;
     input.focus();
     input.setSelectionRange(...selectionAtFault);
   });

@@ -74,6 +74,12 @@ class PageTestCase(DriverTestCase):
     def dialog_open(self):
         return self.script("return document.getElementById('error-box').open")
 
+    def wait_for_the_box(self):
+        """The box is open at once, and shows its content with the focus on
+        OK a moment later."""
+        self.assertTrue(self.dialog_open())
+        self.wait_for(lambda: self.active_id() == "error-ok")
+
     def clear_input(self):
         self.input.send_keys(Keys.CONTROL, "a")
         self.input.send_keys(Keys.BACKSPACE)
@@ -183,7 +189,7 @@ class WindowBehaviourTest(PageTestCase):
                 self.type_into_input(text[:-1])
                 before = self.output_text()
                 self.input.send_keys(text[-1])
-                self.assertTrue(self.dialog_open())
+                self.wait_for_the_box()
                 self.assertEqual(self.driver.find_element(By.ID, "error-caption").text, "duocalc")
                 self.assertEqual(self.driver.find_element(By.ID, "error-message").text, message)
                 self.assertEqual(self.active_id(), "error-ok")
@@ -308,7 +314,7 @@ class PhoneLayoutTest(PageTestCase):
         self.input.send_keys("12.5*4")
         self.assertEqual(self.output_text(), "50")
         self.type_into_input("1/0")
-        self.assertTrue(self.dialog_open())
+        self.wait_for_the_box()
         ok = self.box("error-ok")
         self.assertGreaterEqual(ok["height"], 44)
         self.assertGreaterEqual(ok["font"], 16)
@@ -340,7 +346,7 @@ class LargeMinimumFontTest(PageTestCase):
             self.assertGreater(box["height"], 22, element_id)
             self.assert_text_fits(element_id)
         self.type_into_input("1/0")
-        self.assertTrue(self.dialog_open())
+        self.wait_for_the_box()
         self.assertGreater(self.box("error-ok")["height"], 22)
         self.assert_text_fits("error-ok")
 
@@ -507,26 +513,43 @@ class AccessibilityTest(PageTestCase):
                             ("right after a result", lambda: self.script(quick_fault))]:
             with self.subTest(case):
                 fault()
-                self.assertTrue(self.dialog_open())
+                self.wait_for_the_box()
                 self.assertEqual(self.script("return document.getElementById('result-notice').textContent"), "")
                 self.driver.switch_to.active_element.send_keys(Keys.ENTER)
                 self.wait_for(lambda: not self.dialog_open())
                 time.sleep(0.5)
                 self.assertEqual([text for text, _ in self.heard() if text != ""], [])
 
-    def test_the_error_box_is_an_alert_dialog_whose_message_is_read(self):
+    def named_dialogs(self):
+        return [(self.value(n, "name"), self.value(n, "description"))
+                for n in self.nodes_with_role("dialog") if self.value(n, "name")]
+
+    def test_the_error_box_is_a_dialog_whose_message_is_read(self):
         self.type_into_input("1/0")
-        dialogs = self.nodes_with_role("alertdialog")
-        self.assertEqual(len(dialogs), 1)
-        self.assertEqual(self.value(dialogs[0], "name"), "duocalc")
-        self.assertEqual(self.value(dialogs[0], "description"), "Floating point division by zero.")
-        # Read with the button that has the focus, where a reader enters the
-        # box without its name and description.
+        # First the box alone, with the focus, so that a reader has left the
+        # page behind before the content comes.
+        self.assertEqual(self.active_id(), "error-box")
+        self.assertEqual(self.named_dialogs(), [])
+        self.assertEqual(self.nodes_with_role("button"), [])
+        self.wait_for_the_box()
+        self.assertEqual(self.named_dialogs(), [("duocalc", "Floating point division by zero.")])
+        # Read with the button that has the focus too, for a reader that
+        # enters the box without its name and description.
         buttons = [(self.value(n, "name"), self.value(n, "description"))
                    for n in self.nodes_with_role("button")]
         self.assertEqual(buttons, [("OK", "Floating point division by zero.")])
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
-        self.wait_for(lambda: not self.nodes_with_role("alertdialog"))
+        self.wait_for(lambda: not self.nodes_with_role("dialog"))
+
+    def test_the_box_closed_while_it_opens_stays_closed(self):
+        self.script("""
+            const input = document.getElementById('edit1');
+            input.value = '1/0';
+            input.dispatchEvent(new Event('input'));
+            document.getElementById('error-box').close();""")
+        time.sleep(0.3)
+        self.assertEqual((self.dialog_open(), self.active_id()), (False, "edit1"))
+        self.assertEqual(self.script("return document.getElementById('error-content').hidden"), True)
 
 
 if __name__ == "__main__":

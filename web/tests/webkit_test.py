@@ -52,9 +52,11 @@ class WebKitTest(DriverTestCase):
         self.type_into_input("1/0")
         self.wait_for(lambda: self.script("return document.getElementById('error-box').open"),
                       what="1/0 opens the box")
+        # Its content and the focus on OK come a moment later.
+        self.wait_for(lambda: self.script("return document.activeElement.id") == "error-ok",
+                      what="the box gives OK the focus")
         self.assertEqual(self.driver.find_element(By.ID, "error-message").text,
                          "Floating point division by zero.")
-        self.assertEqual(self.script("return document.activeElement.id"), "error-ok")
 
 
 if __name__ == "__main__":
