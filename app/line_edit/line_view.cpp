@@ -27,6 +27,13 @@ ShownPosition Whole(const ShownText& shown, ShownPosition position, int step) {
 // elsewhere; past that, the position goes to the view's start.
 constexpr int kRightEdgeTries = 8;
 
+// A right-to-left text starts this far inside the line's right edge, at a
+// whole pixel, where the platform's line edit starts it.
+constexpr int kRightToLeftInset = 2;
+
+// The width of a laid out line as the platform's line edit aligns it.
+qreal AlignedWidth(const QTextLine& line) { return std::round(line.naturalTextWidth()); }
+
 }  // namespace
 
 void LineView::SetFont(const QFont& font) {
@@ -59,12 +66,12 @@ void LineView::Reveal(const ShownText& shown) {
     first_ = cursor;
     shift_ = 0;
     Invalidate();
-  } else if (EdgeAdvance(shown, cursor) > width_ - 1) {
+  } else if (EdgeAdvance(shown, cursor) > Room()) {
     ShowAtRightEdge(shown, cursor);
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
-    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < width_ - 1) {
+    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < Room()) {
       ShowAtRightEdge(shown, shown.End());
     }
   }
@@ -85,7 +92,7 @@ Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
 qreal LineView::OriginX(const ShownText& shown) {
   const QTextLayout& layout = Layout(shown);
   if (!RightToLeft()) return -shift_;
-  return width_ + shift_ - layout.lineAt(0).naturalTextWidth();
+  return RightEdge() + shift_ - AlignedWidth(layout.lineAt(0));
 }
 
 const QTextLayout& LineView::Layout(const ShownText& shown) {
@@ -118,23 +125,24 @@ int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
 
 int LineView::X(const ShownText& shown, ShownPosition position) {
   const int advance = Advance(shown, position);
-  return RightToLeft() ? width_ - advance : advance;
+  if (advance < 0) return RightToLeft() ? width_ + 1 : -1;
+  return RightToLeft() ? RightEdge() - advance : advance;
 }
 
 ShownPosition LineView::PositionAt(const ShownText& shown, int x) {
   const QTextLayout& layout = Layout(shown);
-  const int advance = RightToLeft() ? width_ - x : x;
+  const int advance = RightToLeft() ? RightEdge() - x : x;
   if (advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
   return first_ + IndexIn(layout.lineAt(0), advance + shift_);
 }
 
 qreal LineView::AdvanceIn(const QTextLine& line, qsizetype index) const {
   const qreal x = line.cursorToX(Int(index));
-  return RightToLeft() ? line.naturalTextWidth() - x : x;
+  return RightToLeft() ? AlignedWidth(line) - x : x;
 }
 
 int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPosition edge) const {
-  return line.xToCursor(RightToLeft() ? line.naturalTextWidth() - advance : advance, edge);
+  return line.xToCursor(RightToLeft() ? AlignedWidth(line) - advance : advance, edge);
 }
 
 void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
@@ -152,7 +160,7 @@ void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition
 }
 
 void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
-  const int room = width_ - 1;
+  const int room = Room();
   StartBefore(shown, position, room);
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position
@@ -196,6 +204,10 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   first_ = from + first;
   shift_ = std::max(0, Pixels(width - room - AdvanceIn(line, first)));
 }
+
+int LineView::RightEdge() const { return width_ - kRightToLeftInset; }
+
+int LineView::Room() const { return RightToLeft() ? RightEdge() : width_ - 1; }
 
 qsizetype LineView::Reach(int pixels) const {
   const int character = std::max(1, QFontMetrics(font_).averageCharWidth());

@@ -74,6 +74,10 @@ class LineView {
   int IndexIn(const QTextLine& line, qreal advance,
               QTextLine::CursorPosition edge = QTextLine::CursorBetweenCharacters) const;
   bool RightToLeft() const { return direction_ == Qt::RightToLeft; }
+  // The x from which a right-to-left text runs leftwards.
+  int RightEdge() const;
+  // The farthest advance from the starting edge at which the cursor shows.
+  int Room() const;
   // A number of characters that surely fills `pixels`, at the first guess.
   qsizetype Reach(int pixels) const;
 

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -243,6 +244,40 @@ class TEditTest : public QObject {
     QVERIFY(line_->CharacterRect(0).isEmpty());
     QTest::keyClick(line_.get(), Qt::Key_Home);
     QVERIFY(inside.contains(line_->CharacterRect(0)));
+  }
+
+  // Every x along the line falls on the boundary where it falls in a
+  // QLineEdit of the same size and font, with its cursor at the same place.
+  void PositionsAlongTheLineAreAPlatformLineEdits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("right to left, digits either side")
+        << QString::fromUtf8("12 \u0639\u0644\u064a 34") << 0;
+    QTest::newRow("right to left, a sign at the end")
+        << QString::fromUtf8("\u0639\u0644\u064a=") << 4;
+    QTest::newRow("left to right, an Arabic letter at the end")
+        << QString::fromUtf8("12.5 * 4\u064a") << 9;
+  }
+
+  void PositionsAlongTheLineAreAPlatformLineEdits() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QLineEdit platform;
+    platform.setFont(line_->font());
+    platform.resize(line_->size());
+    platform.setText(text);
+    platform.setCursorPosition(cursor);
+    platform.grab();  // where it scrolls to is settled as it paints
+    Start(text, cursor);
+    for (int x = -4; x < line_->width() + 4; ++x) {
+      const QPoint at(x, line_->height() / 2);
+      if (line_->PositionAt(at) != platform.cursorPositionAt(at)) {
+        QFAIL(qPrintable(QStringLiteral("at x=%1: %2, where QLineEdit has %3")
+                             .arg(x)
+                             .arg(line_->PositionAt(at))
+                             .arg(platform.cursorPositionAt(at))));
+      }
+    }
   }
 
   // An error out of the change handler goes to the callback, and the change
