@@ -91,20 +91,23 @@ Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
 
 qreal LineView::OriginX(const ShownText& shown) {
   const QTextLayout& layout = Layout(shown);
-  if (!RightToLeft()) return -shift_;
-  return RightEdge() + shift_ - AlignedWidth(layout.lineAt(0));
+  if (!RightToLeft()) return -shift_ - base_;
+  return RightEdge() + shift_ + base_ - AlignedWidth(layout.lineAt(0));
 }
 
 const QTextLayout& LineView::Layout(const ShownText& shown) {
   Direction(shown);
   if (layout_) return *layout_;
   const int margin = QFontMetrics(font_).averageCharWidth() * 2;
-  for (qsizetype reach = Reach(shift_ + width_);; reach *= 2) {
+  for (qsizetype reach = Reach(Pixels(shift_) + width_);; reach *= 2) {
     const ShownPosition last = Whole(shown, std::min(shown.End(), first_ + reach), 1);
     layout_ = std::make_unique<QTextLayout>();
-    LayOut(*layout_, shown, first_, last);
+    const LaidOut laid_out = LayOut(*layout_, shown, first_, last);
+    laid_out_from_ = laid_out.from;
+    base_ = laid_out.base;
     laid_out_end_ = last;
-    if (last == shown.End() || layout_->lineAt(0).naturalTextWidth() > shift_ + width_ + margin) {
+    if (last == shown.End() ||
+        layout_->lineAt(0).naturalTextWidth() - base_ > shift_ + width_ + margin) {
       return *layout_;
     }
   }
@@ -114,13 +117,13 @@ int LineView::Advance(const ShownText& shown, ShownPosition position) {
   const QTextLayout& layout = Layout(shown);
   if (position < first_) return -1;
   if (position > laid_out_end_) return width_ + 1;
-  return Pixels(AdvanceIn(layout.lineAt(0), position - first_)) - shift_;
+  return Pixels(AdvanceIn(layout.lineAt(0), position - laid_out_from_) - base_ - shift_);
 }
 
 int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
   const QTextLayout& layout = Layout(shown);
   if (position != shown.End() || laid_out_end_ != shown.End()) return Advance(shown, position);
-  return Pixels(layout.lineAt(0).naturalTextWidth()) - shift_;
+  return Pixels(layout.lineAt(0).naturalTextWidth() - base_ - shift_);
 }
 
 int LineView::X(const ShownText& shown, ShownPosition position) {
@@ -133,7 +136,7 @@ ShownPosition LineView::PositionAt(const ShownText& shown, int x) {
   const QTextLayout& layout = Layout(shown);
   const int advance = RightToLeft() ? RightEdge() - x : x;
   if (advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
-  return first_ + IndexIn(layout.lineAt(0), advance + shift_);
+  return std::max(first_, laid_out_from_ + IndexIn(layout.lineAt(0), advance + shift_ + base_));
 }
 
 qreal LineView::AdvanceIn(const QTextLine& line, qsizetype index) const {
@@ -145,9 +148,10 @@ int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPos
   return line.xToCursor(RightToLeft() ? AlignedWidth(line) - advance : advance, edge);
 }
 
-void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
-                      ShownPosition last) const {
-  layout.setText(shown.Mid(first, last));
+LineView::LaidOut LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
+                                   ShownPosition last) const {
+  const ShownPosition from = TabsCountedFrom(shown, first, last);
+  layout.setText(shown.Mid(from, last));
   layout.setFont(font_);
   QTextOption option;
   option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -157,6 +161,22 @@ void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
+  const QTextLine line = layout.lineAt(0);
+  return {from, AdvanceIn(line, first - from) - AdvanceIn(line, 0)};
+}
+
+ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition first,
+                                        ShownPosition last) {
+  bool tabbed = false;
+  for (ShownPosition at = first; at < last && !tabbed; at = at + 1) {
+    tabbed = shown.At(at) == QLatin1Char('\t');
+  }
+  if (!tabbed) return first;
+  const ShownPosition reach = std::max(ShownPosition(0), first - kDirectionReach);
+  for (ShownPosition at = first; at > reach; at = at - 1) {
+    if (shown.At(at - 1) == QLatin1Char('\t')) return at;
+  }
+  return reach == ShownPosition(0) ? reach : first;
 }
 
 void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
@@ -186,12 +206,14 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   Invalidate();
   QTextLayout part;
   ShownPosition from = position;
+  LaidOut laid_out;
   qreal width = 0;
   for (qsizetype reach = Reach(room);; reach *= 2) {
     from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
-    LayOut(part, shown, from, position);
-    width = position == shown.End() ? part.lineAt(0).naturalTextWidth()
-                                    : AdvanceIn(part.lineAt(0), position - from);
+    laid_out = LayOut(part, shown, from, position);
+    width = (position == shown.End() ? part.lineAt(0).naturalTextWidth()
+                                     : AdvanceIn(part.lineAt(0), position - laid_out.from)) -
+            laid_out.base;
     if (width >= room || from == ShownPosition(0)) break;
   }
   if (width < room) {
@@ -199,10 +221,14 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
     shift_ = 0;
     return;
   }
+  // The view starts a whole number of pixels before the position, as it
+  // would from the text's start.
   const QTextLine line = part.lineAt(0);
-  const int first = IndexIn(line, width - room, QTextLine::CursorOnCharacter);
-  first_ = from + first;
-  shift_ = std::max(0, Pixels(width - room - AdvanceIn(line, first)));
+  const qreal start = std::round(width) - room + laid_out.base + AdvanceIn(line, 0);
+  const int first =
+      std::max(Int(from - laid_out.from), IndexIn(line, start, QTextLine::CursorOnCharacter));
+  first_ = laid_out.from + first;
+  shift_ = std::max(0.0, start - AdvanceIn(line, first));
 }
 
 int LineView::RightEdge() const { return width_ - kRightToLeftInset; }

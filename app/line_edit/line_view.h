@@ -16,7 +16,8 @@ namespace shell {
 // right edge are laid out, so that a key costs the same at any length of
 // text. Scrolls as a line edit does: the cursor just inside the edge it
 // left by, and a text whose end is in view filling the width. Tab stops are
-// counted from the first character laid out.
+// counted from the text's start, or from a tab at most kDirectionReach
+// characters before the view.
 //
 // The text runs in the direction of its first strong letter, as a line
 // edit's does: from the right edge for Arabic or Hebrew. Positions along the
@@ -42,6 +43,9 @@ class LineView {
   // with their left at OriginX() from the line's left.
   const QTextLayout& Layout(const ShownText& shown);
   ShownPosition First() const { return first_; }
+  // Where the layout's text starts: at First(), or before it where tabs are
+  // counted from.
+  ShownPosition LaidOutFrom() const { return laid_out_from_; }
   qreal OriginX(const ShownText& shown);
   // The x of the boundary before the position, from the line's start; out
   // of view, left or right of the line.
@@ -52,9 +56,22 @@ class LineView {
 
  private:
   void Invalidate() { layout_.reset(); }
-  // Lays out the shown characters [first, last) on one line into layout.
-  void LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
-              ShownPosition last) const;
+  // Where a layout starts, and the advance of the first character asked
+  // for in it.
+  struct LaidOut {
+    ShownPosition from;
+    qreal base = 0;
+  };
+  // Lays out the shown characters [first, last) on one line into layout,
+  // with those before them that put its tabs where they stop in the whole
+  // text.
+  LaidOut LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
+                 ShownPosition last) const;
+  // Where the tabs among [first, last) are counted from: the start of the
+  // text or the character after a tab, within kDirectionReach before first;
+  // first itself if there is none, or no tab among them.
+  static ShownPosition TabsCountedFrom(const ShownText& shown, ShownPosition first,
+                                       ShownPosition last);
   // Shows the position at the line's right edge, or the text from its
   // start if all before the position fits.
   void ShowAtRightEdge(const ShownText& shown, ShownPosition position);
@@ -84,8 +101,10 @@ class LineView {
   QFont font_;
   int width_ = 0;
   ShownPosition first_;
-  int shift_ = 0;
+  qreal shift_ = 0;
   std::unique_ptr<QTextLayout> layout_;
+  ShownPosition laid_out_from_;
+  qreal base_ = 0;  // the advance of first_ in the layout
   ShownPosition laid_out_end_;
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
   bool direction_known_ = false;

@@ -78,7 +78,7 @@ void TEdit::paintEvent(QPaintEvent*) {
 
   const ShownText shown = model_.Shown();
   const QTextLayout& layout = view_.Layout(shown);
-  const ShownPosition first = view_.First();
+  const ShownPosition first = view_.LaidOutFrom();
   const Caret caret = model_.caret();
   QList<QTextLayout::FormatRange> formats;
   if (hasFocus() && caret.HasSelection() && shown.preedit.isEmpty()) {

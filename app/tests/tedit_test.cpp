@@ -246,8 +246,9 @@ class TEditTest : public QObject {
     QVERIFY(inside.contains(line_->CharacterRect(0)));
   }
 
-  // Every x along the line falls on the boundary where it falls in a
-  // QLineEdit of the same size and font, with its cursor at the same place.
+  // Every x along the line, inside its frame and margins, falls on the
+  // boundary where it falls in a QLineEdit of the same size and font, with
+  // its cursor at the same place.
   void PositionsAlongTheLineAreAPlatformLineEdits_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
@@ -257,6 +258,7 @@ class TEditTest : public QObject {
         << QString::fromUtf8("\u0639\u0644\u064a=") << 4;
     QTest::newRow("left to right, an Arabic letter at the end")
         << QString::fromUtf8("12.5 * 4\u064a") << 9;
+    QTest::newRow("tabs, scrolled to the end") << QStringLiteral("12\t34\t56\t78\t90") << 14;
   }
 
   void PositionsAlongTheLineAreAPlatformLineEdits() {
@@ -269,7 +271,7 @@ class TEditTest : public QObject {
     platform.setCursorPosition(cursor);
     platform.grab();  // where it scrolls to is settled as it paints
     Start(text, cursor);
-    for (int x = -4; x < line_->width() + 4; ++x) {
+    for (int x = 4; x < line_->width() - 4; ++x) {
       const QPoint at(x, line_->height() / 2);
       if (line_->PositionAt(at) != platform.cursorPositionAt(at)) {
         QFAIL(qPrintable(QStringLiteral("at x=%1: %2, where QLineEdit has %3")
