@@ -95,6 +95,25 @@ class TEditTest : public QObject {
     QCOMPARE(key.isAccepted(), typed);
   }
 
+  // Ctrl+Shift+Backspace goes back a word from the cursor, and takes what
+  // that selects, or the next character where it selects nothing.
+  void CtrlShiftBackspace() {
+    Start(QStringLiteral("12.5*4"), 0);
+    QTest::keyClick(line_.get(), Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(line_->text(), QStringLiteral("2.5*4"));
+  }
+
+  // Where there is no primary selection, Ctrl+Shift+Insert pastes nothing
+  // over the selection: it goes.
+  void CtrlShiftInsertWithoutAPrimarySelection() {
+    if (QGuiApplication::clipboard()->supportsSelection()) QSKIP("the platform has one");
+    Start(QStringLiteral("12.5*4"), 0);
+    line_->setSelection(2, 2);
+    QTest::keyClick(line_.get(), Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(line_->text(), QStringLiteral("12*4"));
+    QVERIFY(line_->isUndoAvailable());
+  }
+
   // Dropped text goes in at the drop point, as one step to undo.
   void ADropInsertsAtTheDropPoint() {
     Start(QStringLiteral("12.5*4"), 1);
