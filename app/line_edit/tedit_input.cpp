@@ -97,7 +97,6 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && double_click_.isValid() &&
       double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
-    double_click_.invalidate();
     selectAll();
     OfferSelection();
     return;
