@@ -50,9 +50,9 @@ class LineView {
   // The x of the boundary before the position, from the line's start; out
   // of view, left or right of the line.
   int X(const ShownText& shown, ShownPosition position);
-  // The position nearest to x; one character beyond the view for an x
-  // beyond the line, so that a drag past the edge scrolls.
-  ShownPosition PositionAt(const ShownText& shown, int x);
+  // The position in view nearest to x; past_edge, one character before the
+  // view for an x before the line, so that a drag past the edge scrolls.
+  ShownPosition PositionAt(const ShownText& shown, int x, bool past_edge = false);
 
  private:
   void Invalidate() { layout_.reset(); }

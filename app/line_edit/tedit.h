@@ -118,8 +118,9 @@ class TEdit : public QWidget, private LineObserver {
 
   void Run(LineKey key);
   LineCommand InDirection(LineKey key) const;
-  // The text's boundary nearest to a point in the line.
-  TextPosition TextPositionAt(QPoint point) const;
+  // The text's boundary in view nearest to a point in the line; past_edge,
+  // as LineView::PositionAt has it.
+  TextPosition TextPositionAt(QPoint point, bool past_edge = false) const;
   // A selection the user made goes to the X11 primary selection.
   void OfferSelection() const;
   // The area inside the frame, and in it the line the text is drawn on.

@@ -108,7 +108,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    model_.MoveTo(TextPositionAt(event->position().toPoint()), true);
+    model_.MoveTo(TextPositionAt(event->position().toPoint(), true), true);
   }
 }
 

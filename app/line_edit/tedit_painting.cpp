@@ -63,9 +63,9 @@ QRect TEdit::CharacterRect(int offset) const {
   return {line.x() + left, line.y(), right - left, line.height()};
 }
 
-TextPosition TEdit::TextPositionAt(QPoint point) const {
+TextPosition TEdit::TextPositionAt(QPoint point, bool past_edge) const {
   const ShownText shown = model_.Shown();
-  return shown.InText(view_.PositionAt(shown, point.x() - LineRect().x()));
+  return shown.InText(view_.PositionAt(shown, point.x() - LineRect().x(), past_edge));
 }
 
 int TEdit::PositionAt(QPoint point) const { return Offset(TextPositionAt(point)); }

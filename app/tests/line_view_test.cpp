@@ -91,7 +91,8 @@ class LineViewTest : public QObject {
     line.cursor = 502;
     view.Reveal(line.Shown());
     QCOMPARE(view.First(), ShownPosition(502));
-    QCOMPARE(view.PositionAt(line.Shown(), -5), ShownPosition(500));
+    QCOMPARE(view.PositionAt(line.Shown(), -5), ShownPosition(502));
+    QCOMPARE(view.PositionAt(line.Shown(), -5, true), ShownPosition(500));
     const int x = view.X(line.Shown(), ShownPosition(510));
     QCOMPARE(view.PositionAt(line.Shown(), x), ShownPosition(510));
   }

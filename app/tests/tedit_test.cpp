@@ -265,7 +265,7 @@ class TEditTest : public QObject {
     QVERIFY(inside.contains(line_->CharacterRect(0)));
   }
 
-  // Every x along the line, inside its frame and margins, falls on the
+  // Every x across the line, its frame and margins too, falls on the
   // boundary where it falls in a QLineEdit of the same size and font, with
   // its cursor at the same place.
   void PositionsAlongTheLineAreAPlatformLineEdits_data() {
@@ -290,7 +290,7 @@ class TEditTest : public QObject {
     platform.setCursorPosition(cursor);
     platform.grab();  // where it scrolls to is settled as it paints
     Start(text, cursor);
-    for (int x = 4; x < line_->width() - 4; ++x) {
+    for (int x = 0; x < line_->width(); ++x) {
       const QPoint at(x, line_->height() / 2);
       if (line_->PositionAt(at) != platform.cursorPositionAt(at)) {
         QFAIL(qPrintable(QStringLiteral("at x=%1: %2, where QLineEdit has %3")
