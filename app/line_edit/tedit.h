@@ -35,8 +35,10 @@ namespace shell {
 // And so that every key and query costs the same at any length, it looks at
 // most so far into the text: a word move, a word deletion, a double click and
 // a screen reader's piece of text go at most kWordReach characters through
-// one word, and the direction is that of the first strong letter within
-// LineView::kDirectionReach characters.
+// one word, the direction is that of the first strong letter within
+// LineView::kDirectionReach characters, and tabs in view stop where they stop
+// counted from the text's start or from a tab at most that far before the
+// view (past that, from the view's first character).
 class TEdit : public QWidget, private LineObserver {
  public:
   // Where an error that leaves the change handler goes.
