@@ -67,12 +67,14 @@ void LineView::Reveal(const ShownText& shown) {
     shift_ = 0;
     Invalidate();
   } else if (EdgeAdvance(shown, cursor) > Room()) {
-    ShowAtRightEdge(shown, cursor);
+    ShowAtRightEdge(shown, cursor, Room());
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
+    // A text whose end came into view fills the line, to a pixel short of
+    // where the cursor is kept, as in the platform's line edit.
     if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < Room()) {
-      ShowAtRightEdge(shown, shown.End());
+      ShowAtRightEdge(shown, shown.End(), Room() - 1);
     }
   }
 }
@@ -150,7 +152,7 @@ int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPos
 
 LineView::LaidOut LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
                                    ShownPosition last) const {
-  const ShownPosition from = TabsCountedFrom(shown, first, last);
+  const ShownPosition from = TabsCountedFrom(shown, first);
   layout.setText(shown.Mid(from, last));
   layout.setFont(font_);
   QTextOption option;
@@ -165,13 +167,7 @@ LineView::LaidOut LineView::LayOut(QTextLayout& layout, const ShownText& shown, 
   return {from, AdvanceIn(line, first - from) - AdvanceIn(line, 0)};
 }
 
-ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition first,
-                                        ShownPosition last) {
-  bool tabbed = false;
-  for (ShownPosition at = first; at < last && !tabbed; at = at + 1) {
-    tabbed = shown.At(at) == QLatin1Char('\t');
-  }
-  if (!tabbed) return first;
+ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition first) {
   const ShownPosition reach = std::max(ShownPosition(0), first - kDirectionReach);
   for (ShownPosition at = first; at > reach; at = at - 1) {
     if (shown.At(at - 1) == QLatin1Char('\t')) return at;
@@ -179,8 +175,7 @@ ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition fi
   return reach == ShownPosition(0) ? reach : first;
 }
 
-void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
-  const int room = Room();
+void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room) {
   StartBefore(shown, position, room);
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position

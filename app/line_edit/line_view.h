@@ -70,11 +70,10 @@ class LineView {
   // Where the tabs among [first, last) are counted from: the start of the
   // text or the character after a tab, within kDirectionReach before first;
   // first itself if there is none, or no tab among them.
-  static ShownPosition TabsCountedFrom(const ShownText& shown, ShownPosition first,
-                                       ShownPosition last);
-  // Shows the position at the line's right edge, or the text from its
-  // start if all before the position fits.
-  void ShowAtRightEdge(const ShownText& shown, ShownPosition position);
+  static ShownPosition TabsCountedFrom(const ShownText& shown, ShownPosition first);
+  // Shows the position `room` pixels from the line's starting edge, or the
+  // text from its start if all before the position fits.
+  void ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room);
   // Starts the view so that the position lies `room` pixels from its start,
   // measured in a layout of the text before it.
   void StartBefore(const ShownText& shown, ShownPosition position, int room);

@@ -271,18 +271,21 @@ class TEditTest : public QObject {
   void PositionsAlongTheLineAreAPlatformLineEdits_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("backspaces");  // pressed after the start, in both
     QTest::newRow("right to left, digits either side")
-        << QString::fromUtf8("12 \u0639\u0644\u064a 34") << 0;
+        << QString::fromUtf8("12 \u0639\u0644\u064a 34") << 0 << 0;
     QTest::newRow("right to left, a sign at the end")
-        << QString::fromUtf8("\u0639\u0644\u064a=") << 4;
+        << QString::fromUtf8("\u0639\u0644\u064a=") << 4 << 0;
     QTest::newRow("left to right, an Arabic letter at the end")
-        << QString::fromUtf8("12.5 * 4\u064a") << 9;
-    QTest::newRow("tabs, scrolled to the end") << QStringLiteral("12\t34\t56\t78\t90") << 14;
+        << QString::fromUtf8("12.5 * 4\u064a") << 9 << 0;
+    QTest::newRow("a long line, Backspace at its end") << QString(50, QLatin1Char('9')) << 50 << 1;
+    QTest::newRow("tabs, scrolled to the end") << QStringLiteral("12\t34\t56\t78\t90") << 14 << 0;
   }
 
   void PositionsAlongTheLineAreAPlatformLineEdits() {
     QFETCH(QString, text);
     QFETCH(int, cursor);
+    QFETCH(int, backspaces);
     QLineEdit platform;
     platform.setFont(line_->font());
     platform.resize(line_->size());
@@ -290,6 +293,11 @@ class TEditTest : public QObject {
     platform.setCursorPosition(cursor);
     platform.grab();  // where it scrolls to is settled as it paints
     Start(text, cursor);
+    for (int i = 0; i < backspaces; ++i) {
+      QTest::keyClick(&platform, Qt::Key_Backspace);
+      platform.grab();
+      QTest::keyClick(line_.get(), Qt::Key_Backspace);
+    }
     for (int x = 0; x < line_->width(); ++x) {
       const QPoint at(x, line_->height() / 2);
       if (line_->PositionAt(at) != platform.cursorPositionAt(at)) {
