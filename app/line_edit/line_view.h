@@ -67,9 +67,9 @@ class LineView {
   // text.
   LaidOut LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
                  ShownPosition last) const;
-  // Where the tabs among [first, last) are counted from: the start of the
-  // text or the character after a tab, within kDirectionReach before first;
-  // first itself if there is none, or no tab among them.
+  // Where the tabs and the whole pixels from first on are counted from: the
+  // start of the text or the character after a tab, within kDirectionReach
+  // before first; first itself if there is neither.
   static ShownPosition TabsCountedFrom(const ShownText& shown, ShownPosition first);
   // Shows the position `room` pixels from the line's starting edge, or the
   // text from its start if all before the position fits.
