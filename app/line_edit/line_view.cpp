@@ -61,6 +61,8 @@ void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype 
 }
 
 void LineView::Reveal(const ShownText& shown) {
+  Direction(shown);
+  if (LaidOutWhole(shown)) return RevealInWhole(shown);
   const ShownPosition cursor = shown.ShownCursor();
   if (cursor < first_ || (cursor == first_ && shift_ > 0)) {
     first_ = cursor;
@@ -77,6 +79,30 @@ void LineView::Reveal(const ShownText& shown) {
       ShowAtRightEdge(shown, shown.End(), Room() - 1);
     }
   }
+}
+
+bool LineView::LaidOutWhole(const ShownText& shown) const {
+  return RightToLeft() && shown.End() <= ShownPosition(kDirectionReach);
+}
+
+void LineView::RevealInWhole(const ShownText& shown) {
+  if (first_ != ShownPosition(0)) {
+    first_ = ShownPosition(0);
+    Invalidate();
+  }
+  const QTextLine line = Layout(shown).lineAt(0);
+  // At the end, the far edge: digits at the end lie beyond its boundary.
+  const qreal end = std::round(line.naturalTextWidth());
+  const qreal cursor = shown.ShownCursor() == shown.End()
+                           ? end
+                           : std::round(AdvanceIn(line, shown.ShownCursor() - first_));
+  if (cursor < shift_) {
+    shift_ = cursor;
+  } else if (cursor - shift_ > Room()) {
+    shift_ = cursor - Room();
+  }
+  // The far end back in view fills the line, as Reveal has it.
+  if (shift_ > 0 && end - shift_ < Room() - 1) shift_ = std::max<qreal>(0, end - (Room() - 1));
 }
 
 Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
@@ -102,7 +128,8 @@ const QTextLayout& LineView::Layout(const ShownText& shown) {
   if (layout_) return *layout_;
   const int margin = QFontMetrics(font_).averageCharWidth() * 2;
   for (qsizetype reach = Reach(Pixels(shift_) + width_);; reach *= 2) {
-    const ShownPosition last = Whole(shown, std::min(shown.End(), first_ + reach), 1);
+    const ShownPosition last =
+        LaidOutWhole(shown) ? shown.End() : Whole(shown, std::min(shown.End(), first_ + reach), 1);
     layout_ = std::make_unique<QTextLayout>();
     const LaidOut laid_out = LayOut(*layout_, shown, first_, last);
     laid_out_from_ = laid_out.from;

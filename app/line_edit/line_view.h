@@ -56,6 +56,11 @@ class LineView {
 
  private:
   void Invalidate() { layout_.reset(); }
+  // Whether the text is laid out whole and scrolled by pixels: a
+  // right-to-left one within kDirectionReach, whose characters in view need
+  // not follow each other in the text.
+  bool LaidOutWhole(const ShownText& shown) const;
+  void RevealInWhole(const ShownText& shown);
   // Where a layout starts, and the advance of the first character asked
   // for in it.
   struct LaidOut {

@@ -38,7 +38,10 @@ namespace shell {
 // one word, the direction is that of the first strong letter within
 // LineView::kDirectionReach characters, and tabs in view stop where they stop
 // counted from the text's start or from a tab at most that far before the
-// view (past that, from the view's first character).
+// view (past that, from the view's first character). A right-to-left text
+// is laid out whole and scrolled as the platform's is up to that many
+// characters; a longer one shows the characters that follow the first in
+// view, where in mixed directions the platform's shows what lies beside it.
 class TEdit : public QWidget, private LineObserver {
  public:
   // Where an error that leaves the change handler goes.
