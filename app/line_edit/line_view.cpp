@@ -165,7 +165,7 @@ ShownPosition LineView::PositionAt(const ShownText& shown, int x, bool past_edge
   const QTextLayout& layout = Layout(shown);
   const int advance = RightToLeft() ? RightEdge() - x : x;
   if (past_edge && advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
-  return std::max(first_, laid_out_from_ + IndexIn(layout.lineAt(0), advance + shift_ + base_));
+  return laid_out_from_ + IndexIn(layout.lineAt(0), advance + shift_ + base_);
 }
 
 qreal LineView::AdvanceIn(const QTextLine& line, qsizetype index) const {
