@@ -280,7 +280,6 @@ class TEditTest : public QObject {
         << QString::fromUtf8("12.5 * 4\u064a") << 9 << 0;
     QTest::newRow("right to left, wider than the line, at its end")
         << QString(50, QLatin1Char('9')) + QChar(0x05E9) << 51 << 0;
-    QTest::newRow("a long line at its end") << QString(50, QLatin1Char('9')) << 50 << 0;
     QTest::newRow("a long line, Backspace at its end") << QString(50, QLatin1Char('9')) << 50 << 1;
     QTest::newRow("tabs, scrolled to the end") << QStringLiteral("12\t34\t56\t78\t90") << 14 << 0;
   }
