@@ -128,9 +128,9 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   model_.SelectWordAt(TextPositionAt(event->position().toPoint()));
   double_click_.start();
   double_click_at_ = event->position().toPoint();
-  // A drag that follows moves the cursor from the word's end.
+  // A drag that follows moves the cursor from the word's end; the release
+  // offers what is selected then, as in the platform's line edit.
   dragging_ = true;
-  OfferSelection();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
