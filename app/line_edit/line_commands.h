@@ -17,6 +17,9 @@ enum class LineCommand {
   kDeleteForward,
   kDeleteWordBackward,
   kDeleteWordForward,
+  // As kDeleteWordBackward, but where the move selects nothing, the next
+  // character goes: Ctrl+Shift+Backspace.
+  kDeleteWordBackwardOrNext,
   kDeleteToEnd,
   kDeleteLine,
   kPreviousCharacter,

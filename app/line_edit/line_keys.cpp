@@ -67,6 +67,9 @@ LineKey LineKeyFor(const QKeyEvent& event) {
   }
   // Backspace with any other modifiers: with Ctrl among them a word, else a
   // character.
+  if (event.key() == Qt::Key_Backspace && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return {kDeleteWordBackwardOrNext};
+  }
   if (event.key() == Qt::Key_Backspace) {
     return {modifiers & Qt::ControlModifier ? kDeleteWordBackward : kDeleteBackward};
   }

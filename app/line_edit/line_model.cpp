@@ -93,12 +93,12 @@ QString LineModel::Run(LineCommand command, bool select) {
     case LineCommand::kDeleteWordForward:
       MoveTo(NextWord(text_, cursor), true);
       // A selection that the move closed leaves the next character to go,
-      // as in the platform's line edit; backwards nothing goes.
-      if (caret_.HasSelection()) {
-        RemoveSelection(ChangeKind::kRemoval);
-      } else {
-        Run(LineCommand::kDeleteForward, false);
-      }
+      // as in the platform's line edit.
+      Run(LineCommand::kDeleteForward, false);
+      break;
+    case LineCommand::kDeleteWordBackwardOrNext:
+      MoveTo(PreviousWord(text_, cursor), true);
+      Run(LineCommand::kDeleteForward, false);
       break;
     case LineCommand::kDeleteToEnd:
       // From the cursor, whatever is selected.

@@ -27,6 +27,13 @@ ShownPosition Whole(const ShownText& shown, ShownPosition position, int step) {
 // elsewhere; past that, the position goes to the view's start.
 constexpr int kRightEdgeTries = 8;
 
+// A right-to-left text starts this far inside the line's right edge, at a
+// whole pixel, where the platform's line edit starts it.
+constexpr int kRightToLeftInset = 2;
+
+// The width of a laid out line as the platform's line edit aligns it.
+qreal AlignedWidth(const QTextLine& line) { return std::round(line.naturalTextWidth()); }
+
 }  // namespace
 
 void LineView::SetFont(const QFont& font) {
@@ -54,20 +61,48 @@ void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype 
 }
 
 void LineView::Reveal(const ShownText& shown) {
+  Direction(shown);
+  if (LaidOutWhole(shown)) return RevealInWhole(shown);
   const ShownPosition cursor = shown.ShownCursor();
   if (cursor < first_ || (cursor == first_ && shift_ > 0)) {
     first_ = cursor;
     shift_ = 0;
     Invalidate();
-  } else if (EdgeAdvance(shown, cursor) > width_ - 1) {
-    ShowAtRightEdge(shown, cursor);
+  } else if (EdgeAdvance(shown, cursor) > Room()) {
+    ShowAtRightEdge(shown, cursor, Room());
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
-    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < width_ - 1) {
-      ShowAtRightEdge(shown, shown.End());
+    // A text whose end came into view fills the line, to a pixel short of
+    // where the cursor is kept, as in the platform's line edit.
+    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < Room()) {
+      ShowAtRightEdge(shown, shown.End(), Room() - 1);
     }
   }
+}
+
+bool LineView::LaidOutWhole(const ShownText& shown) const {
+  return RightToLeft() && shown.End() <= ShownPosition(kDirectionReach);
+}
+
+void LineView::RevealInWhole(const ShownText& shown) {
+  if (first_ != ShownPosition(0)) {
+    first_ = ShownPosition(0);
+    Invalidate();
+  }
+  const QTextLine line = Layout(shown).lineAt(0);
+  // At the end, the far edge: digits at the end lie beyond its boundary.
+  const qreal end = std::round(line.naturalTextWidth());
+  const qreal cursor = shown.ShownCursor() == shown.End()
+                           ? end
+                           : std::round(AdvanceIn(line, shown.ShownCursor() - first_));
+  if (cursor < shift_) {
+    shift_ = cursor;
+  } else if (cursor - shift_ > Room()) {
+    shift_ = cursor - Room();
+  }
+  // The far end back in view fills the line, as Reveal has it.
+  if (shift_ > 0 && end - shift_ < Room() - 1) shift_ = std::max<qreal>(0, end - (Room() - 1));
 }
 
 Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
@@ -84,20 +119,24 @@ Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
 
 qreal LineView::OriginX(const ShownText& shown) {
   const QTextLayout& layout = Layout(shown);
-  if (!RightToLeft()) return -shift_;
-  return width_ + shift_ - layout.lineAt(0).naturalTextWidth();
+  if (!RightToLeft()) return -shift_ - base_;
+  return RightEdge() + shift_ + base_ - AlignedWidth(layout.lineAt(0));
 }
 
 const QTextLayout& LineView::Layout(const ShownText& shown) {
   Direction(shown);
   if (layout_) return *layout_;
   const int margin = QFontMetrics(font_).averageCharWidth() * 2;
-  for (qsizetype reach = Reach(shift_ + width_);; reach *= 2) {
-    const ShownPosition last = Whole(shown, std::min(shown.End(), first_ + reach), 1);
+  for (qsizetype reach = Reach(Pixels(shift_) + width_);; reach *= 2) {
+    const ShownPosition last =
+        LaidOutWhole(shown) ? shown.End() : Whole(shown, std::min(shown.End(), first_ + reach), 1);
     layout_ = std::make_unique<QTextLayout>();
-    LayOut(*layout_, shown, first_, last);
+    const LaidOut laid_out = LayOut(*layout_, shown, first_, last);
+    laid_out_from_ = laid_out.from;
+    base_ = laid_out.base;
     laid_out_end_ = last;
-    if (last == shown.End() || layout_->lineAt(0).naturalTextWidth() > shift_ + width_ + margin) {
+    if (last == shown.End() ||
+        layout_->lineAt(0).naturalTextWidth() - base_ > shift_ + width_ + margin) {
       return *layout_;
     }
   }
@@ -107,39 +146,41 @@ int LineView::Advance(const ShownText& shown, ShownPosition position) {
   const QTextLayout& layout = Layout(shown);
   if (position < first_) return -1;
   if (position > laid_out_end_) return width_ + 1;
-  return Pixels(AdvanceIn(layout.lineAt(0), position - first_)) - shift_;
+  return Pixels(AdvanceIn(layout.lineAt(0), position - laid_out_from_) - base_ - shift_);
 }
 
 int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
   const QTextLayout& layout = Layout(shown);
   if (position != shown.End() || laid_out_end_ != shown.End()) return Advance(shown, position);
-  return Pixels(layout.lineAt(0).naturalTextWidth()) - shift_;
+  return Pixels(layout.lineAt(0).naturalTextWidth() - base_ - shift_);
 }
 
 int LineView::X(const ShownText& shown, ShownPosition position) {
   const int advance = Advance(shown, position);
-  return RightToLeft() ? width_ - advance : advance;
+  if (advance < 0) return RightToLeft() ? width_ + 1 : -1;
+  return RightToLeft() ? RightEdge() - advance : advance;
 }
 
-ShownPosition LineView::PositionAt(const ShownText& shown, int x) {
+ShownPosition LineView::PositionAt(const ShownText& shown, int x, bool past_edge) {
   const QTextLayout& layout = Layout(shown);
-  const int advance = RightToLeft() ? width_ - x : x;
-  if (advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
-  return first_ + IndexIn(layout.lineAt(0), advance + shift_);
+  const int advance = RightToLeft() ? RightEdge() - x : x;
+  if (past_edge && advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
+  return laid_out_from_ + IndexIn(layout.lineAt(0), advance + shift_ + base_);
 }
 
 qreal LineView::AdvanceIn(const QTextLine& line, qsizetype index) const {
   const qreal x = line.cursorToX(Int(index));
-  return RightToLeft() ? line.naturalTextWidth() - x : x;
+  return RightToLeft() ? AlignedWidth(line) - x : x;
 }
 
 int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPosition edge) const {
-  return line.xToCursor(RightToLeft() ? line.naturalTextWidth() - advance : advance, edge);
+  return line.xToCursor(RightToLeft() ? AlignedWidth(line) - advance : advance, edge);
 }
 
-void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
-                      ShownPosition last) const {
-  layout.setText(shown.Mid(first, last));
+LineView::LaidOut LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
+                                   ShownPosition last) const {
+  const ShownPosition from = TabsCountedFrom(shown, first);
+  layout.setText(shown.Mid(from, last));
   layout.setFont(font_);
   QTextOption option;
   option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -149,10 +190,19 @@ void LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
+  const QTextLine line = layout.lineAt(0);
+  return {from, AdvanceIn(line, first - from) - AdvanceIn(line, 0)};
 }
 
-void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position) {
-  const int room = width_ - 1;
+ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition first) {
+  const ShownPosition reach = std::max(ShownPosition(0), first - kDirectionReach);
+  for (ShownPosition at = first; at > reach; at = at - 1) {
+    if (shown.At(at - 1) == QLatin1Char('\t')) return at;
+  }
+  return reach == ShownPosition(0) ? reach : first;
+}
+
+void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room) {
   StartBefore(shown, position, room);
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position
@@ -178,12 +228,14 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   Invalidate();
   QTextLayout part;
   ShownPosition from = position;
+  LaidOut laid_out;
   qreal width = 0;
   for (qsizetype reach = Reach(room);; reach *= 2) {
     from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
-    LayOut(part, shown, from, position);
-    width = position == shown.End() ? part.lineAt(0).naturalTextWidth()
-                                    : AdvanceIn(part.lineAt(0), position - from);
+    laid_out = LayOut(part, shown, from, position);
+    width = (position == shown.End() ? part.lineAt(0).naturalTextWidth()
+                                     : AdvanceIn(part.lineAt(0), position - laid_out.from)) -
+            laid_out.base;
     if (width >= room || from == ShownPosition(0)) break;
   }
   if (width < room) {
@@ -191,11 +243,19 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
     shift_ = 0;
     return;
   }
+  // The view starts a whole number of pixels before the position, as it
+  // would from the text's start.
   const QTextLine line = part.lineAt(0);
-  const int first = IndexIn(line, width - room, QTextLine::CursorOnCharacter);
-  first_ = from + first;
-  shift_ = std::max(0, Pixels(width - room - AdvanceIn(line, first)));
+  const qreal start = std::round(width) - room + laid_out.base + AdvanceIn(line, 0);
+  const int first =
+      std::max(Int(from - laid_out.from), IndexIn(line, start, QTextLine::CursorOnCharacter));
+  first_ = laid_out.from + first;
+  shift_ = std::max(0.0, start - AdvanceIn(line, first));
 }
+
+int LineView::RightEdge() const { return width_ - kRightToLeftInset; }
+
+int LineView::Room() const { return RightToLeft() ? RightEdge() : width_ - 1; }
 
 qsizetype LineView::Reach(int pixels) const {
   const int character = std::max(1, QFontMetrics(font_).averageCharWidth());

@@ -16,7 +16,8 @@ namespace shell {
 // right edge are laid out, so that a key costs the same at any length of
 // text. Scrolls as a line edit does: the cursor just inside the edge it
 // left by, and a text whose end is in view filling the width. Tab stops are
-// counted from the first character laid out.
+// counted from the text's start, or from a tab at most kDirectionReach
+// characters before the view.
 //
 // The text runs in the direction of its first strong letter, as a line
 // edit's does: from the right edge for Arabic or Hebrew. Positions along the
@@ -42,22 +43,42 @@ class LineView {
   // with their left at OriginX() from the line's left.
   const QTextLayout& Layout(const ShownText& shown);
   ShownPosition First() const { return first_; }
+  // Where the layout's text starts: at First(), or before it where tabs are
+  // counted from.
+  ShownPosition LaidOutFrom() const { return laid_out_from_; }
   qreal OriginX(const ShownText& shown);
   // The x of the boundary before the position, from the line's start; out
   // of view, left or right of the line.
   int X(const ShownText& shown, ShownPosition position);
-  // The position nearest to x; one character beyond the view for an x
-  // beyond the line, so that a drag past the edge scrolls.
-  ShownPosition PositionAt(const ShownText& shown, int x);
+  // The position in view nearest to x; past_edge, one character before the
+  // view for an x before the line, so that a drag past the edge scrolls.
+  ShownPosition PositionAt(const ShownText& shown, int x, bool past_edge = false);
 
  private:
   void Invalidate() { layout_.reset(); }
-  // Lays out the shown characters [first, last) on one line into layout.
-  void LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
-              ShownPosition last) const;
-  // Shows the position at the line's right edge, or the text from its
-  // start if all before the position fits.
-  void ShowAtRightEdge(const ShownText& shown, ShownPosition position);
+  // Whether the text is laid out whole and scrolled by pixels: a
+  // right-to-left one within kDirectionReach, whose characters in view need
+  // not follow each other in the text.
+  bool LaidOutWhole(const ShownText& shown) const;
+  void RevealInWhole(const ShownText& shown);
+  // Where a layout starts, and the advance of the first character asked
+  // for in it.
+  struct LaidOut {
+    ShownPosition from;
+    qreal base = 0;
+  };
+  // Lays out the shown characters [first, last) on one line into layout,
+  // with those before them that put its tabs where they stop in the whole
+  // text.
+  LaidOut LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
+                 ShownPosition last) const;
+  // Where the tabs and the whole pixels from first on are counted from: the
+  // start of the text or the character after a tab, within kDirectionReach
+  // before first; first itself if there is neither.
+  static ShownPosition TabsCountedFrom(const ShownText& shown, ShownPosition first);
+  // Shows the position `room` pixels from the line's starting edge, or the
+  // text from its start if all before the position fits.
+  void ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room);
   // Starts the view so that the position lies `room` pixels from its start,
   // measured in a layout of the text before it.
   void StartBefore(const ShownText& shown, ShownPosition position, int room);
@@ -74,14 +95,20 @@ class LineView {
   int IndexIn(const QTextLine& line, qreal advance,
               QTextLine::CursorPosition edge = QTextLine::CursorBetweenCharacters) const;
   bool RightToLeft() const { return direction_ == Qt::RightToLeft; }
+  // The x from which a right-to-left text runs leftwards.
+  int RightEdge() const;
+  // The farthest advance from the starting edge at which the cursor shows.
+  int Room() const;
   // A number of characters that surely fills `pixels`, at the first guess.
   qsizetype Reach(int pixels) const;
 
   QFont font_;
   int width_ = 0;
   ShownPosition first_;
-  int shift_ = 0;
+  qreal shift_ = 0;
   std::unique_ptr<QTextLayout> layout_;
+  ShownPosition laid_out_from_;
+  qreal base_ = 0;  // the advance of first_ in the layout
   ShownPosition laid_out_end_;
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
   bool direction_known_ = false;

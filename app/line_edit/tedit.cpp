@@ -101,8 +101,7 @@ void TEdit::Changed() {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
   const LineKey key = LineKeyFor(*event);
-  if (key.command == LineCommand::kNone || (key.command == LineCommand::kPasteSelection &&
-                                            !QGuiApplication::clipboard()->supportsSelection())) {
+  if (key.command == LineCommand::kNone) {
     event->ignore();
     return;
   }

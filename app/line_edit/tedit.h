@@ -35,8 +35,13 @@ namespace shell {
 // And so that every key and query costs the same at any length, it looks at
 // most so far into the text: a word move, a word deletion, a double click and
 // a screen reader's piece of text go at most kWordReach characters through
-// one word, and the direction is that of the first strong letter within
-// LineView::kDirectionReach characters.
+// one word, the direction is that of the first strong letter within
+// LineView::kDirectionReach characters, and tabs in view stop where they stop
+// counted from the text's start or from a tab at most that far before the
+// view (past that, from the view's first character). A right-to-left text
+// is laid out whole and scrolled as the platform's is up to that many
+// characters; a longer one shows the characters that follow the first in
+// view, where in mixed directions the platform's shows what lies beside it.
 class TEdit : public QWidget, private LineObserver {
  public:
   // Where an error that leaves the change handler goes.
@@ -118,8 +123,9 @@ class TEdit : public QWidget, private LineObserver {
 
   void Run(LineKey key);
   LineCommand InDirection(LineKey key) const;
-  // The text's boundary nearest to a point in the line.
-  TextPosition TextPositionAt(QPoint point) const;
+  // The text's boundary in view nearest to a point in the line; past_edge,
+  // as LineView::PositionAt has it.
+  TextPosition TextPositionAt(QPoint point, bool past_edge = false) const;
   // A selection the user made goes to the X11 primary selection.
   void OfferSelection() const;
   // The area inside the frame, and in it the line the text is drawn on.

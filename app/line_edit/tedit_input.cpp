@@ -97,7 +97,6 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && double_click_.isValid() &&
       double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
-    double_click_.invalidate();
     selectAll();
     OfferSelection();
     return;
@@ -109,7 +108,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    model_.MoveTo(TextPositionAt(event->position().toPoint()), true);
+    model_.MoveTo(TextPositionAt(event->position().toPoint(), true), true);
   }
 }
 
@@ -129,9 +128,9 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   model_.SelectWordAt(TextPositionAt(event->position().toPoint()));
   double_click_.start();
   double_click_at_ = event->position().toPoint();
-  // A drag that follows moves the cursor from the word's end.
+  // A drag that follows moves the cursor from the word's end; the release
+  // offers what is selected then, as in the platform's line edit.
   dragging_ = true;
-  OfferSelection();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -63,9 +63,9 @@ QRect TEdit::CharacterRect(int offset) const {
   return {line.x() + left, line.y(), right - left, line.height()};
 }
 
-TextPosition TEdit::TextPositionAt(QPoint point) const {
+TextPosition TEdit::TextPositionAt(QPoint point, bool past_edge) const {
   const ShownText shown = model_.Shown();
-  return shown.InText(view_.PositionAt(shown, point.x() - LineRect().x()));
+  return shown.InText(view_.PositionAt(shown, point.x() - LineRect().x(), past_edge));
 }
 
 int TEdit::PositionAt(QPoint point) const { return Offset(TextPositionAt(point)); }
@@ -78,7 +78,7 @@ void TEdit::paintEvent(QPaintEvent*) {
 
   const ShownText shown = model_.Shown();
   const QTextLayout& layout = view_.Layout(shown);
-  const ShownPosition first = view_.First();
+  const ShownPosition first = view_.LaidOutFrom();
   const Caret caret = model_.caret();
   QList<QTextLayout::FormatRange> formats;
   if (hasFocus() && caret.HasSelection() && shown.preedit.isEmpty()) {

@@ -185,6 +185,8 @@ class LineEditTest : public QObject {
     Check(QStringLiteral("12.5 * 4"), {2, 0});
     QTest::mouseClick(line_, Qt::LeftButton, {}, Middle(*line_, 1));  // a third click
     Check(QStringLiteral("12.5 * 4"), {8, 0});
+    QTest::mouseClick(line_, Qt::LeftButton, {}, Middle(*line_, 1));  // a fourth, as soon
+    Check(QStringLiteral("12.5 * 4"), {8, 0});
   }
 
   // The pre-edit text is shown, not yet the line's; the committed text is.

@@ -89,6 +89,19 @@ class LineEditX11Test : public QObject {
     QCOMPARE(Clipboard().text(QClipboard::Selection), QStringLiteral("stale"));
   }
 
+  // A double click's word is offered at the release: a drag after it that
+  // ends on no selection offers nothing.
+  void ADoubleClickOffersItsWordAtTheRelease() {
+    Clipboard().setText(QStringLiteral("stale"), QClipboard::Selection);
+    Start(QStringLiteral("12.5 * 4"), 0, 0);
+    const QPoint four = LeftEdge(7) + QPoint(3, 0);
+    QTest::mouseDClick(line_.get(), Qt::LeftButton, {}, four);
+    QTest::mouseMove(line_.get(), LeftEdge(7));
+    QCOMPARE(Clipboard().text(QClipboard::Selection), QStringLiteral("stale"));
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, {}, LeftEdge(7));
+    QCOMPARE(Clipboard().text(QClipboard::Selection), QStringLiteral("stale"));
+  }
+
   void BackspaceWithModifiers_data() {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("expected");

@@ -294,13 +294,20 @@ void Play(const Step& step, QWidget& line) {
       break;
     case StepKind::kDrag:
     case StepKind::kDoubleDrag:
+      // A hand moves slower than the line repaints, and QLineEdit scrolls
+      // as it paints: each part of the drag comes after the paint of the
+      // one before.
       QTest::mousePress(&line, Qt::LeftButton, Qt::NoModifier, at);
+      QCoreApplication::processEvents();
       if (step.kind == StepKind::kDoubleDrag) {
         QTest::mouseRelease(&line, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(&line, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
       }
       QTest::mouseMove(&line, At(line, (step.x + step.to_x) / 2));
+      QCoreApplication::processEvents();
       QTest::mouseMove(&line, At(line, step.to_x));
+      QCoreApplication::processEvents();
       QTest::mouseRelease(&line, Qt::LeftButton, Qt::NoModifier, At(line, step.to_x));
       break;
     case StepKind::kMiddleClick:

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "line_view.h"
 
 using shell::LineView;
@@ -89,7 +91,8 @@ class LineViewTest : public QObject {
     line.cursor = 502;
     view.Reveal(line.Shown());
     QCOMPARE(view.First(), ShownPosition(502));
-    QCOMPARE(view.PositionAt(line.Shown(), -5), ShownPosition(500));
+    QCOMPARE(view.PositionAt(line.Shown(), -5), ShownPosition(502));
+    QCOMPARE(view.PositionAt(line.Shown(), -5, true), ShownPosition(500));
     const int x = view.X(line.Shown(), ShownPosition(510));
     QCOMPARE(view.PositionAt(line.Shown(), x), ShownPosition(510));
   }
@@ -108,14 +111,15 @@ class LineViewTest : public QObject {
     QCOMPARE(view.First(), first - 50);
   }
 
-  // A right-to-left text starts at the right edge; at its end, the cursor is
+  // A right-to-left text starts two pixels inside the right edge, as the
+  // platform's line edit starts it, give or take the rounding; at its end, the cursor is
   // at the left edge, and only the characters in view are laid out.
   void RightToLeftTextStartsAtTheRightEdge() {
     Line line{QString(1'000'000, QChar(0x0639)), QString(), 0};
     LineView view = View();
     view.Reveal(line.Shown());
     QCOMPARE(view.Direction(line.Shown()), Qt::RightToLeft);
-    QVERIFY(view.X(line.Shown(), ShownPosition(0)) >= kWidth - 2);
+    QVERIFY(std::abs(view.X(line.Shown(), ShownPosition(0)) - (kWidth - 2)) <= 1);
     QVERIFY(view.X(line.Shown(), ShownPosition(1)) < view.X(line.Shown(), ShownPosition(0)));
     line.cursor = line.text.size();
     view.Reveal(line.Shown());

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -92,6 +93,25 @@ class TEditTest : public QObject {
     QCOMPARE(line_->text(),
              typed ? QLatin1Char('a') + text + QLatin1Char('b') : QStringLiteral("ab"));
     QCOMPARE(key.isAccepted(), typed);
+  }
+
+  // Ctrl+Shift+Backspace goes back a word from the cursor, and takes what
+  // that selects, or the next character where it selects nothing.
+  void CtrlShiftBackspace() {
+    Start(QStringLiteral("12.5*4"), 0);
+    QTest::keyClick(line_.get(), Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(line_->text(), QStringLiteral("2.5*4"));
+  }
+
+  // Where there is no primary selection, Ctrl+Shift+Insert pastes nothing
+  // over the selection: it goes.
+  void CtrlShiftInsertWithoutAPrimarySelection() {
+    if (QGuiApplication::clipboard()->supportsSelection()) QSKIP("the platform has one");
+    Start(QStringLiteral("12.5*4"), 0);
+    line_->setSelection(2, 2);
+    QTest::keyClick(line_.get(), Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(line_->text(), QStringLiteral("12*4"));
+    QVERIFY(line_->isUndoAvailable());
   }
 
   // Dropped text goes in at the drop point, as one step to undo.
@@ -243,6 +263,52 @@ class TEditTest : public QObject {
     QVERIFY(line_->CharacterRect(0).isEmpty());
     QTest::keyClick(line_.get(), Qt::Key_Home);
     QVERIFY(inside.contains(line_->CharacterRect(0)));
+  }
+
+  // Every x across the line, its frame and margins too, falls on the
+  // boundary where it falls in a QLineEdit of the same size and font, with
+  // its cursor at the same place.
+  void PositionsAlongTheLineAreAPlatformLineEdits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("backspaces");  // pressed after the start, in both
+    QTest::newRow("right to left, digits either side")
+        << QString::fromUtf8("12 \u0639\u0644\u064a 34") << 0 << 0;
+    QTest::newRow("right to left, a sign at the end")
+        << QString::fromUtf8("\u0639\u0644\u064a=") << 4 << 0;
+    QTest::newRow("left to right, an Arabic letter at the end")
+        << QString::fromUtf8("12.5 * 4\u064a") << 9 << 0;
+    QTest::newRow("right to left, wider than the line, at its end")
+        << QString(50, QLatin1Char('9')) + QChar(0x05E9) << 51 << 0;
+    QTest::newRow("a long line, Backspace at its end") << QString(50, QLatin1Char('9')) << 50 << 1;
+    QTest::newRow("tabs, scrolled to the end") << QStringLiteral("12\t34\t56\t78\t90") << 14 << 0;
+  }
+
+  void PositionsAlongTheLineAreAPlatformLineEdits() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(int, backspaces);
+    QLineEdit platform;
+    platform.setFont(line_->font());
+    platform.resize(line_->size());
+    platform.setText(text);
+    platform.setCursorPosition(cursor);
+    platform.grab();  // where it scrolls to is settled as it paints
+    Start(text, cursor);
+    for (int i = 0; i < backspaces; ++i) {
+      QTest::keyClick(&platform, Qt::Key_Backspace);
+      platform.grab();
+      QTest::keyClick(line_.get(), Qt::Key_Backspace);
+    }
+    for (int x = 0; x < line_->width(); ++x) {
+      const QPoint at(x, line_->height() / 2);
+      if (line_->PositionAt(at) != platform.cursorPositionAt(at)) {
+        QFAIL(qPrintable(QStringLiteral("at x=%1: %2, where QLineEdit has %3")
+                             .arg(x)
+                             .arg(line_->PositionAt(at))
+                             .arg(platform.cursorPositionAt(at))));
+      }
+    }
   }
 
   // An error out of the change handler goes to the callback, and the change
