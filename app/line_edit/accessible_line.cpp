@@ -98,8 +98,10 @@ QString AccessibleLine::Piece(Finder find, int offset, QAccessible::TextBoundary
     case QAccessible::ParagraphBoundary:
     case QAccessible::LineBoundary:
     case QAccessible::NoBoundary:
-      // One line: the whole text, shared rather than copied.
-      if (find == &SegmentAt && offset >= 0 && offset <= text.size()) {
+      // One line: the whole text, shared rather than copied. An empty text
+      // has no line, as the platform's line edit answers: a screen reader
+      // given one at 0 shows the window's title before the line in braille.
+      if (find == &SegmentAt && !text.isEmpty() && offset >= 0 && offset <= text.size()) {
         *start_offset = 0;
         *end_offset = static_cast<int>(text.size());
         return text;

@@ -126,6 +126,18 @@ class AccessibleLineTest : public QObject {
     }
   }
 
+  // An empty line has no piece of any kind, its line included.
+  void AnEmptyLineHasNoPiece() {
+    shell::AccessibleLine accessible(*line_);
+    for (const QAccessible::TextBoundaryType boundary :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary,
+          QAccessible::ParagraphBoundary, QAccessible::NoBoundary}) {
+      for (const Query query : {Query::kAt, Query::kBefore, Query::kAfter}) {
+        QCOMPARE(Ask(accessible, query, 0, boundary, false), (Piece{{}, -1, -1}));
+      }
+    }
+  }
+
   // In one word of ten million characters, the word at an offset is the
   // reach on either side of it.
   void AWordLongerThanTheReachIsCut() {
