@@ -63,6 +63,7 @@ void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype 
 void LineView::Reveal(const ShownText& shown) {
   Direction(shown);
   if (LaidOutWhole(shown)) return RevealInWhole(shown);
+  whole_width_ = -1;
   const ShownPosition cursor = shown.ShownCursor();
   if (cursor < first_ || (cursor == first_ && shift_ > 0)) {
     first_ = cursor;
@@ -86,16 +87,29 @@ bool LineView::LaidOutWhole(const ShownText& shown) const {
 }
 
 void LineView::RevealInWhole(const ShownText& shown) {
+  // The platform's line edit keeps its scroll as pixels from the text's
+  // left: a text that grows, or turns right-to-left, keeps its left part
+  // where it was.
+  qreal left = 0;
+  if (whole_width_ < 0) {
+    left = shift_;
+    if (first_ > ShownPosition(0)) {
+      QTextLayout part;
+      LayOut(part, shown, ShownPosition(0), first_);
+      left += part.lineAt(0).naturalTextWidth();
+    }
+  } else if (whole_width_ > Room()) {
+    left = std::max<qreal>(0, whole_width_ - shift_ - Room());
+  }
   if (first_ != ShownPosition(0)) {
     first_ = ShownPosition(0);
     Invalidate();
   }
   const QTextLine line = Layout(shown).lineAt(0);
-  // At the end, the far edge: digits at the end lie beyond its boundary.
   const qreal end = std::round(line.naturalTextWidth());
-  const qreal cursor = shown.ShownCursor() == shown.End()
-                           ? end
-                           : std::round(AdvanceIn(line, shown.ShownCursor() - first_));
+  shift_ = std::max<qreal>(0, end - left - Room());
+  whole_width_ = end;
+  const qreal cursor = std::round(AdvanceIn(line, shown.ShownCursor() - first_));
   if (cursor < shift_) {
     shift_ = cursor;
   } else if (cursor - shift_ > Room()) {

@@ -112,6 +112,9 @@ class LineView {
   ShownPosition laid_out_end_;
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
   bool direction_known_ = false;
+  // The width of the text laid out whole when last revealed; -1 when it was
+  // not laid out whole.
+  qreal whole_width_ = -1;
 };
 
 }  // namespace shell
