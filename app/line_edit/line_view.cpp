@@ -69,15 +69,18 @@ void LineView::Reveal(const ShownText& shown) {
     first_ = cursor;
     shift_ = 0;
     Invalidate();
-  } else if (EdgeAdvance(shown, cursor) > Room()) {
-    ShowAtRightEdge(shown, cursor, Room());
+  } else if (Advance(shown, cursor) > Room()) {
+    // By the cursor's boundary, as the platform's line edit scrolls: at
+    // the end of a text ending in the other direction, its last letters
+    // run on beyond the edge.
+    ShowAtRightEdge(shown, cursor, Room(), false);
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
     // A text whose end came into view fills the line, to a pixel short of
     // where the cursor is kept, as in the platform's line edit.
-    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < Room()) {
-      ShowAtRightEdge(shown, shown.End(), Room() - 1);
+    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End(), true) < Room()) {
+      ShowAtRightEdge(shown, shown.End(), Room() - 1, true);
     }
   }
 }
@@ -163,9 +166,11 @@ int LineView::Advance(const ShownText& shown, ShownPosition position) {
   return Pixels(AdvanceIn(layout.lineAt(0), position - laid_out_from_) - base_ - shift_);
 }
 
-int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
+int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position, bool far) {
   const QTextLayout& layout = Layout(shown);
-  if (position != shown.End() || laid_out_end_ != shown.End()) return Advance(shown, position);
+  if (!far || position != shown.End() || laid_out_end_ != shown.End()) {
+    return Advance(shown, position);
+  }
   return Pixels(layout.lineAt(0).naturalTextWidth() - base_ - shift_);
 }
 
@@ -216,28 +221,29 @@ ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition fi
   return reach == ShownPosition(0) ? reach : first;
 }
 
-void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room) {
-  StartBefore(shown, position, room);
+void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room, bool far) {
+  StartBefore(shown, position, room, far);
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position
   // may be wider than it was measured. The view moves on until it fits.
-  for (int tries = 0; tries < kRightEdgeTries && EdgeAdvance(shown, position) > room; ++tries) {
+  for (int tries = 0; tries < kRightEdgeTries && EdgeAdvance(shown, position, far) > room;
+       ++tries) {
     const ShownPosition before = first_;
-    StartBefore(shown, position, room - (EdgeAdvance(shown, position) - room));
+    StartBefore(shown, position, room - (EdgeAdvance(shown, position, far) - room), far);
     if (first_ <= before) {
       first_ = Whole(shown, before + 1, 1);
       shift_ = 0;
       Invalidate();
     }
   }
-  if (EdgeAdvance(shown, position) > room) {
+  if (EdgeAdvance(shown, position, far) > room) {
     first_ = position;
     shift_ = 0;
     Invalidate();
   }
 }
 
-void LineView::StartBefore(const ShownText& shown, ShownPosition position, int room) {
+void LineView::StartBefore(const ShownText& shown, ShownPosition position, int room, bool far) {
   Direction(shown);
   Invalidate();
   QTextLayout part;
@@ -247,8 +253,8 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   for (qsizetype reach = Reach(room);; reach *= 2) {
     from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
     laid_out = LayOut(part, shown, from, position);
-    width = (position == shown.End() ? part.lineAt(0).naturalTextWidth()
-                                     : AdvanceIn(part.lineAt(0), position - laid_out.from)) -
+    width = (far && position == shown.End() ? part.lineAt(0).naturalTextWidth()
+                                            : AdvanceIn(part.lineAt(0), position - laid_out.from)) -
             laid_out.base;
     if (width >= room || from == ShownPosition(0)) break;
   }

@@ -145,6 +145,18 @@ class LineViewTest : public QObject {
     QVERIFY(between > 0 && between < 16);
   }
 
+  // The view scrolls to the cursor's boundary: at the end of a
+  // left-to-right text ending in an Arabic letter, that is left of the
+  // letter, which runs on past the right edge.
+  void TheCursorAtTheEndOfAMixedTextIsAtTheRightEdge() {
+    Line line{QString(50, QLatin1Char('9')) + QStringLiteral("a b\u064a"), QString(), 0};
+    line.cursor = line.text.size();
+    LineView view = View();
+    view.Reveal(line.Shown());
+    QCOMPARE(view.Direction(line.Shown()), Qt::LeftToRight);
+    QVERIFY(std::abs(view.X(line.Shown(), ShownPosition(line.cursor)) - (kWidth - 1)) <= 1);
+  }
+
   // A right-to-left text that grows past the width keeps its left part in
   // view and scrolls from there: digits pasted after an Arabic word put the
   // cursor, beside the word, at the right edge, and the word out of view.
