@@ -110,16 +110,22 @@ void LineView::RevealInWhole(const ShownText& shown) {
   }
   const QTextLine line = Layout(shown).lineAt(0);
   const qreal end = std::round(line.naturalTextWidth());
-  shift_ = std::max<qreal>(0, end - left - Room());
   whole_width_ = end;
-  const qreal cursor = std::round(AdvanceIn(line, shown.ShownCursor() - first_));
-  if (cursor < shift_) {
-    shift_ = cursor;
-  } else if (cursor - shift_ > Room()) {
-    shift_ = cursor - Room();
+  if (end <= Room()) {
+    shift_ = 0;
+    return;
   }
-  // The far end back in view fills the line, as Reveal has it.
-  if (shift_ > 0 && end - shift_ < Room() - 1) shift_ = std::max<qreal>(0, end - (Room() - 1));
+  // Wider than the line, it scrolls as a left-to-right text does: the
+  // cursor kept as far in from either edge, the far end filling the line.
+  const int room = width_ - 1;
+  const qreal cursor = end - std::round(AdvanceIn(line, shown.ShownCursor() - first_));
+  if (cursor < left) {
+    left = cursor;
+  } else if (cursor - left > room) {
+    left = cursor - room;
+  }
+  if (end - left < room) left = std::max<qreal>(0, end - (room - 1));
+  shift_ = std::max<qreal>(0, end - left - Room());
 }
 
 Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
@@ -175,8 +181,10 @@ int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position, bool f
 }
 
 int LineView::X(const ShownText& shown, ShownPosition position) {
+  // Not by the advance's sign: a wide right-to-left text keeps its cursor
+  // a pixel past the edge it starts at.
+  if (position < first_) return RightToLeft() ? width_ + 1 : -1;
   const int advance = Advance(shown, position);
-  if (advance < 0) return RightToLeft() ? width_ + 1 : -1;
   return RightToLeft() ? RightEdge() - advance : advance;
 }
 

@@ -168,7 +168,9 @@ class LineViewTest : public QObject {
     line.cursor = line.text.size();
     view.TextReplaced(ShownPosition(3), 0, 70);
     view.Reveal(line.Shown());
-    QVERIFY(std::abs(view.X(line.Shown(), ShownPosition(line.cursor)) - (kWidth - 2)) <= 1);
+    // Where a left-to-right text keeps it, a pixel right of where a short
+    // right-to-left text starts.
+    QCOMPARE(view.X(line.Shown(), ShownPosition(line.cursor)), kWidth - 1);
     QVERIFY(!InView(view, line.Shown(), 0));
     QVERIFY(InView(view, line.Shown(), line.cursor - 20));
   }
