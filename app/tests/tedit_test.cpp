@@ -32,6 +32,20 @@ class PaintRecorder : public QObject {
   }
 };
 
+// Drags text onto the line and drops it at the point, as a window system
+// does; whether each event was taken.
+bool Drop(QWidget& line, const QString& text, QPoint at) {
+  QMimeData mime;
+  mime.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&line, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&line, &move);
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&line, &drop);
+  return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
 }  // namespace
 
 class TEditTest : public QObject {
@@ -117,18 +131,8 @@ class TEditTest : public QObject {
   // Dropped text goes in at the drop point, as one step to undo.
   void ADropInsertsAtTheDropPoint() {
     Start(QStringLiteral("12.5*4"), 1);
-    QMimeData mime;
-    mime.setText(QStringLiteral("77"));
-    const QPoint at(line_->CharacterRect(4).left(), line_->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(line_.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(line_.get(), &move);
-    QVERIFY(move.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(line_.get(), &drop);
-    QVERIFY(drop.isAccepted());
+    QVERIFY(
+        Drop(*line_, QStringLiteral("77"), {line_->CharacterRect(4).left(), line_->height() / 2}));
     QCOMPARE(line_->text(), QStringLiteral("12.577*4"));
     QCOMPARE(line_->cursorPosition(), 6);
     line_->undo();
