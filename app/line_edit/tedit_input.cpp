@@ -99,6 +99,9 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
     OfferSelection();
+    // A drag that follows moves the cursor from there, the anchor staying
+    // at the start, as in the platform's line edit.
+    dragging_ = true;
     return;
   }
   const bool extend = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);

@@ -140,6 +140,24 @@ class TEditTest : public QObject {
     QCOMPARE(line_->cursorPosition(), 4);
   }
 
+  // A drag after a triple click moves the cursor, the anchor staying at
+  // the start of the whole text that the triple click selected.
+  void ADragAfterATripleClickMovesTheCursor() {
+    Start(QStringLiteral("12345 67890 12345"), 0);
+    const auto at = [&](int offset) {
+      return QPoint(line_->CharacterRect(offset).left() + 1, line_->height() / 2);
+    };
+    QTest::mouseClick(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QTest::mouseDClick(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QTest::mousePress(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QCOMPARE(line_->selectedText(), line_->text());
+    QTest::mouseMove(line_.get(), at(8));
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, Qt::NoModifier, at(8));
+    QCOMPARE(line_->selectionStart(), 0);
+    QCOMPARE(line_->cursorPosition(), 8);
+  }
+
   // Text inserted by code joins the typing around it, as typed; a paste is
   // a step of its own.
   void InsertIsTypedAPasteIsAStep() {
