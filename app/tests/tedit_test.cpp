@@ -158,6 +158,20 @@ class TEditTest : public QObject {
     QCOMPARE(line_->cursorPosition(), 8);
   }
 
+  // A drag that ends in the margin left of the text, still inside the line,
+  // ends where a click there would: it scrolls only outside the line.
+  void ADragIntoTheMarginDoesNotScroll() {
+    Start(QString(50, QLatin1Char('9')), 50);
+    const QPoint margin(1, line_->height() / 2);
+    const int there = line_->PositionAt(margin);
+    QVERIFY(there > 0);
+    QTest::mousePress(line_.get(), Qt::LeftButton, Qt::NoModifier,
+                      {line_->width() / 2, margin.y()});
+    QTest::mouseMove(line_.get(), margin);
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, Qt::NoModifier, margin);
+    QCOMPARE(line_->cursorPosition(), there);
+  }
+
   // Text inserted by code joins the typing around it, as typed; a paste is
   // a step of its own.
   void InsertIsTypedAPasteIsAStep() {
