@@ -63,20 +63,24 @@ void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype 
 void LineView::Reveal(const ShownText& shown) {
   Direction(shown);
   if (LaidOutWhole(shown)) return RevealInWhole(shown);
+  whole_width_ = -1;
   const ShownPosition cursor = shown.ShownCursor();
   if (cursor < first_ || (cursor == first_ && shift_ > 0)) {
     first_ = cursor;
     shift_ = 0;
     Invalidate();
-  } else if (EdgeAdvance(shown, cursor) > Room()) {
-    ShowAtRightEdge(shown, cursor, Room());
+  } else if (Advance(shown, cursor) > Room()) {
+    // By the cursor's boundary, as the platform's line edit scrolls: at
+    // the end of a text ending in the other direction, its last letters
+    // run on beyond the edge.
+    ShowAtRightEdge(shown, cursor, Room(), false);
   }
   if (first_ > ShownPosition(0) || shift_ > 0) {
     Layout(shown);
     // A text whose end came into view fills the line, to a pixel short of
     // where the cursor is kept, as in the platform's line edit.
-    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End()) < Room()) {
-      ShowAtRightEdge(shown, shown.End(), Room() - 1);
+    if (laid_out_end_ == shown.End() && EdgeAdvance(shown, shown.End(), true) < Room()) {
+      ShowAtRightEdge(shown, shown.End(), Room() - 1, true);
     }
   }
 }
@@ -86,23 +90,42 @@ bool LineView::LaidOutWhole(const ShownText& shown) const {
 }
 
 void LineView::RevealInWhole(const ShownText& shown) {
+  // The platform's line edit keeps its scroll as pixels from the text's
+  // left: a text that grows, or turns right-to-left, keeps its left part
+  // where it was.
+  qreal left = 0;
+  if (whole_width_ < 0) {
+    left = shift_;
+    if (first_ > ShownPosition(0)) {
+      QTextLayout part;
+      LayOut(part, shown, ShownPosition(0), first_);
+      left += part.lineAt(0).naturalTextWidth();
+    }
+  } else if (whole_width_ > Room()) {
+    left = std::max<qreal>(0, whole_width_ - shift_ - Room());
+  }
   if (first_ != ShownPosition(0)) {
     first_ = ShownPosition(0);
     Invalidate();
   }
   const QTextLine line = Layout(shown).lineAt(0);
-  // At the end, the far edge: digits at the end lie beyond its boundary.
   const qreal end = std::round(line.naturalTextWidth());
-  const qreal cursor = shown.ShownCursor() == shown.End()
-                           ? end
-                           : std::round(AdvanceIn(line, shown.ShownCursor() - first_));
-  if (cursor < shift_) {
-    shift_ = cursor;
-  } else if (cursor - shift_ > Room()) {
-    shift_ = cursor - Room();
+  whole_width_ = end;
+  if (end <= Room()) {
+    shift_ = 0;
+    return;
   }
-  // The far end back in view fills the line, as Reveal has it.
-  if (shift_ > 0 && end - shift_ < Room() - 1) shift_ = std::max<qreal>(0, end - (Room() - 1));
+  // Wider than the line, it scrolls as a left-to-right text does: the
+  // cursor kept as far in from either edge, the far end filling the line.
+  const int room = width_ - 1;
+  const qreal cursor = end - std::round(AdvanceIn(line, shown.ShownCursor() - first_));
+  if (cursor < left) {
+    left = cursor;
+  } else if (cursor - left > room) {
+    left = cursor - room;
+  }
+  if (end - left < room) left = std::max<qreal>(0, end - (room - 1));
+  shift_ = std::max<qreal>(0, end - left - Room());
 }
 
 Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
@@ -149,15 +172,19 @@ int LineView::Advance(const ShownText& shown, ShownPosition position) {
   return Pixels(AdvanceIn(layout.lineAt(0), position - laid_out_from_) - base_ - shift_);
 }
 
-int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position) {
+int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position, bool far) {
   const QTextLayout& layout = Layout(shown);
-  if (position != shown.End() || laid_out_end_ != shown.End()) return Advance(shown, position);
+  if (!far || position != shown.End() || laid_out_end_ != shown.End()) {
+    return Advance(shown, position);
+  }
   return Pixels(layout.lineAt(0).naturalTextWidth() - base_ - shift_);
 }
 
 int LineView::X(const ShownText& shown, ShownPosition position) {
+  // Not by the advance's sign: a wide right-to-left text keeps its cursor
+  // a pixel past the edge it starts at.
+  if (position < first_) return RightToLeft() ? width_ + 1 : -1;
   const int advance = Advance(shown, position);
-  if (advance < 0) return RightToLeft() ? width_ + 1 : -1;
   return RightToLeft() ? RightEdge() - advance : advance;
 }
 
@@ -202,28 +229,29 @@ ShownPosition LineView::TabsCountedFrom(const ShownText& shown, ShownPosition fi
   return reach == ShownPosition(0) ? reach : first;
 }
 
-void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room) {
-  StartBefore(shown, position, room);
+void LineView::ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room, bool far) {
+  StartBefore(shown, position, room, far);
   // A tab is as wide as the way to its stop, counted from where the layout
   // starts: laid out from the view's start, the text before the position
   // may be wider than it was measured. The view moves on until it fits.
-  for (int tries = 0; tries < kRightEdgeTries && EdgeAdvance(shown, position) > room; ++tries) {
+  for (int tries = 0; tries < kRightEdgeTries && EdgeAdvance(shown, position, far) > room;
+       ++tries) {
     const ShownPosition before = first_;
-    StartBefore(shown, position, room - (EdgeAdvance(shown, position) - room));
+    StartBefore(shown, position, room - (EdgeAdvance(shown, position, far) - room), far);
     if (first_ <= before) {
       first_ = Whole(shown, before + 1, 1);
       shift_ = 0;
       Invalidate();
     }
   }
-  if (EdgeAdvance(shown, position) > room) {
+  if (EdgeAdvance(shown, position, far) > room) {
     first_ = position;
     shift_ = 0;
     Invalidate();
   }
 }
 
-void LineView::StartBefore(const ShownText& shown, ShownPosition position, int room) {
+void LineView::StartBefore(const ShownText& shown, ShownPosition position, int room, bool far) {
   Direction(shown);
   Invalidate();
   QTextLayout part;
@@ -233,8 +261,8 @@ void LineView::StartBefore(const ShownText& shown, ShownPosition position, int r
   for (qsizetype reach = Reach(room);; reach *= 2) {
     from = Whole(shown, std::max(ShownPosition(0), position - reach), -1);
     laid_out = LayOut(part, shown, from, position);
-    width = (position == shown.End() ? part.lineAt(0).naturalTextWidth()
-                                     : AdvanceIn(part.lineAt(0), position - laid_out.from)) -
+    width = (far && position == shown.End() ? part.lineAt(0).naturalTextWidth()
+                                            : AdvanceIn(part.lineAt(0), position - laid_out.from)) -
             laid_out.base;
     if (width >= room || from == ShownPosition(0)) break;
   }

@@ -77,18 +77,19 @@ class LineView {
   // before first; first itself if there is neither.
   static ShownPosition TabsCountedFrom(const ShownText& shown, ShownPosition first);
   // Shows the position `room` pixels from the line's starting edge, or the
-  // text from its start if all before the position fits.
-  void ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room);
+  // text from its start if all before the position fits; the text's end by
+  // its far edge if `far`, else by its boundary.
+  void ShowAtRightEdge(const ShownText& shown, ShownPosition position, int room, bool far);
   // Starts the view so that the position lies `room` pixels from its start,
   // measured in a layout of the text before it.
-  void StartBefore(const ShownText& shown, ShownPosition position, int room);
+  void StartBefore(const ShownText& shown, ShownPosition position, int room, bool far);
   // The advance of the boundary before the position, from the view's
   // starting edge; -1 before the view, past the width after it.
   int Advance(const ShownText& shown, ShownPosition position);
-  // The same, but at the text's end that of the whole text's far edge: in a
-  // right-to-left text ending in digits, the digits lie beyond the end's
-  // boundary.
-  int EdgeAdvance(const ShownText& shown, ShownPosition position);
+  // The same, but with `far`, at the text's end that of the whole text's
+  // far edge: in a right-to-left text ending in digits, the digits lie
+  // beyond the end's boundary.
+  int EdgeAdvance(const ShownText& shown, ShownPosition position, bool far);
   // In a laid out line, the advance of a boundary from the edge the text
   // starts at, and the boundary nearest to an advance.
   qreal AdvanceIn(const QTextLine& line, qsizetype index) const;
@@ -112,6 +113,9 @@ class LineView {
   ShownPosition laid_out_end_;
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
   bool direction_known_ = false;
+  // The width of the text laid out whole when last revealed; -1 when it was
+  // not laid out whole.
+  qreal whole_width_ = -1;
 };
 
 }  // namespace shell

@@ -94,11 +94,17 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
   if (!model_.Preedit().isEmpty()) QGuiApplication::inputMethod()->commit();
   if (event->button() == Qt::RightButton) return;
   const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && double_click_.isValid() &&
+  // A third click selects the whole text whichever button but the right
+  // one makes it, as in the platform's line edit: a middle click there
+  // pastes at the end. Only the left one offers it and drags from it.
+  if (double_click_.isValid() &&
       double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
-    OfferSelection();
+    if (event->button() == Qt::LeftButton) OfferSelection();
+    // A drag that follows moves the cursor from there, the anchor staying
+    // at the start, as in the platform's line edit.
+    dragging_ = event->button() == Qt::LeftButton;
     return;
   }
   const bool extend = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);

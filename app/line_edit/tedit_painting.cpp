@@ -65,7 +65,10 @@ QRect TEdit::CharacterRect(int offset) const {
 
 TextPosition TEdit::TextPositionAt(QPoint point, bool past_edge) const {
   const ShownText shown = model_.Shown();
-  return shown.InText(view_.PositionAt(shown, point.x() - LineRect().x(), past_edge));
+  // Past the edge only outside the widget: its margin still maps into the
+  // view, as in the platform's line edit.
+  return shown.InText(
+      view_.PositionAt(shown, point.x() - LineRect().x(), past_edge && point.x() < 0));
 }
 
 int TEdit::PositionAt(QPoint point) const { return Offset(TextPositionAt(point)); }

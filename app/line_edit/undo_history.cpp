@@ -14,7 +14,10 @@ qsizetype BytesOf(const TextStep& step) {
 void UndoHistory::Record(TextStep undo, ChangeKind kind) {
   while (!redo_.empty()) Drop(redo_);
   undo.kind = kind;
-  if (!Merge(undo, kind)) Push(undo_, std::move(undo));
+  if (!Merge(undo, kind)) {
+    latest_follows_on_ = !separated_;
+    Push(undo_, std::move(undo));
+  }
   last_kind_ = kind;
   // Nothing joins a paste, nor is it left open when undone.
   separated_ = kind == ChangeKind::kOther;
@@ -63,7 +66,8 @@ void UndoHistory::Clear() {
 }
 
 std::optional<TextStep> UndoHistory::TakeUndo() {
-  const bool open = !separated_;
+  const bool open = !separated_ && latest_follows_on_;
+  latest_follows_on_ = false;
   std::optional<TextStep> step = Take(undo_);
   if (step && open && !undo_.empty()) {
     last_kind_ = undo_.back().kind;

@@ -46,9 +46,10 @@ class UndoHistory {
   bool CanRedo() const { return !redo_.empty(); }
   // The step to apply, taken off its list; the caller applies it and hands
   // back the step that takes it back.
-  // A change undone right after it was made, with no move between, leaves
-  // the change before it open: typing that goes on where that one ended
-  // joins it, as in the platform's line edit.
+  // A change undone right after it was made, with no move between it and
+  // the change before nor after it, leaves the change before it open:
+  // typing that goes on where that one ended joins it, as in the
+  // platform's line edit.
   std::optional<TextStep> TakeUndo();
   std::optional<TextStep> TakeRedo() { return Take(redo_); }
   void PushRedo(TextStep step) { Push(redo_, std::move(step)); }
@@ -72,6 +73,8 @@ class UndoHistory {
   std::deque<TextStep> redo_;  // the next to redo at the back
   ChangeKind last_kind_ = ChangeKind::kOther;
   bool separated_ = true;
+  // Whether the latest step was made with no move after the one before.
+  bool latest_follows_on_ = false;
 };
 
 }  // namespace shell

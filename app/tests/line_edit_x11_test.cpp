@@ -89,6 +89,21 @@ class LineEditX11Test : public QObject {
     QCOMPARE(Clipboard().text(QClipboard::Selection), QStringLiteral("stale"));
   }
 
+  // A middle click right after a double click, where it clicked, is its
+  // third click: it selects the whole text, then pastes over none of it,
+  // at the end.
+  void AMiddleClickAfterADoubleClickPastesAtTheEnd() {
+    Start(QStringLiteral("12.5 * 4"), 0, 0);
+    const QPoint five = LeftEdge(3);
+    QTest::mouseClick(line_.get(), Qt::LeftButton, {}, five);
+    QTest::mouseDClick(line_.get(), Qt::LeftButton, {}, five);
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, {}, five);
+    Clipboard().setText(QStringLiteral("77"), QClipboard::Selection);
+    QTest::mouseClick(line_.get(), Qt::MiddleButton, {}, five + QPoint(2, 0));
+    QCOMPARE(line_->text(), QStringLiteral("12.5 * 477"));
+    QCOMPARE(line_->cursorPosition(), 10);
+  }
+
   // A double click's word is offered at the release: a drag after it that
   // ends on no selection offers nothing.
   void ADoubleClickOffersItsWordAtTheRelease() {

@@ -226,6 +226,22 @@ class LineModelTest : public QObject {
     QVERIFY(Is(line, QStringLiteral("*"), {0, 0}));
   }
 
+  // But not after a step that began with a move: that step stood on its
+  // own, and so does the typing after its undo.
+  void TypingAfterTheUndoOfAStepAfterAMoveStandsAlone() {
+    LineModel line;
+    Start(line, QStringLiteral("*"), {0, 0});
+    line.Type(QStringLiteral("a"));
+    line.MoveTo(TextPosition(0), false);
+    line.MoveTo(TextPosition(1), false);
+    line.Type(QStringLiteral("bc"));
+    line.Undo();
+    QVERIFY(Is(line, QStringLiteral("a*"), {1, 1}));
+    line.Type(QStringLiteral("d"));
+    line.Undo();
+    QVERIFY(Is(line, QStringLiteral("a*"), {1, 1}));
+  }
+
   // Undone and redone, each step leaves the caret where it was.
   void UndoAndRedo() {
     LineModel line;

@@ -145,6 +145,53 @@ class LineViewTest : public QObject {
     QVERIFY(between > 0 && between < 16);
   }
 
+  // The view scrolls to the cursor's boundary: at the end of a
+  // left-to-right text ending in an Arabic letter, that is left of the
+  // letter, which runs on past the right edge.
+  void TheCursorAtTheEndOfAMixedTextIsAtTheRightEdge() {
+    Line line{QString(50, QLatin1Char('9')) + QStringLiteral("a b\u064a"), QString(), 0};
+    line.cursor = line.text.size();
+    LineView view = View();
+    view.Reveal(line.Shown());
+    QCOMPARE(view.Direction(line.Shown()), Qt::LeftToRight);
+    QVERIFY(std::abs(view.X(line.Shown(), ShownPosition(line.cursor)) - (kWidth - 1)) <= 1);
+  }
+
+  // A right-to-left text that grows past the width keeps its left part in
+  // view and scrolls from there: digits pasted after an Arabic word put the
+  // cursor, beside the word, at the right edge, and the word out of view.
+  void AGrowingRightToLeftTextScrollsFromItsLeft() {
+    Line line{QStringLiteral("\u0639\u0644\u064a"), QString(), 3};
+    LineView view = View();
+    view.Reveal(line.Shown());
+    line.text += QString(70, QLatin1Char('7'));
+    line.cursor = line.text.size();
+    view.TextReplaced(ShownPosition(3), 0, 70);
+    view.Reveal(line.Shown());
+    // Where a left-to-right text keeps it, a pixel right of where a short
+    // right-to-left text starts.
+    QCOMPARE(view.X(line.Shown(), ShownPosition(line.cursor)), kWidth - 1);
+    QVERIFY(!InView(view, line.Shown(), 0));
+    QVERIFY(InView(view, line.Shown(), line.cursor - 20));
+  }
+
+  // A left-to-right text that an Arabic word turns right-to-left keeps its
+  // scroll from the left: the digits before the word, now at the right, run
+  // out past the right edge.
+  void ATextTurningRightToLeftKeepsItsScroll() {
+    Line line{QString(50, QLatin1Char('9')), QString(), 50};
+    LineView view = View();
+    view.Reveal(line.Shown());
+    line.text.insert(20, QStringLiteral("\u0639\u0644\u064a"));
+    line.cursor = 23;
+    view.TextReplaced(ShownPosition(20), 0, 3);
+    view.Reveal(line.Shown());
+    QCOMPARE(view.Direction(line.Shown()), Qt::RightToLeft);
+    QVERIFY(InView(view, line.Shown(), line.cursor));
+    QVERIFY(InView(view, line.Shown(), 5));
+    QVERIFY(!InView(view, line.Shown(), 19));
+  }
+
   // The direction is that of the first strong letter: digits and blanks
   // have none.
   void TheFirstStrongLetterGivesTheDirection() {

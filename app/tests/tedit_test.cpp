@@ -32,6 +32,20 @@ class PaintRecorder : public QObject {
   }
 };
 
+// Drags text onto the line and drops it at the point, as a window system
+// does; whether each event was taken.
+bool Drop(QWidget& line, const QString& text, QPoint at) {
+  QMimeData mime;
+  mime.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&line, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&line, &move);
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&line, &drop);
+  return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
 }  // namespace
 
 class TEditTest : public QObject {
@@ -117,23 +131,45 @@ class TEditTest : public QObject {
   // Dropped text goes in at the drop point, as one step to undo.
   void ADropInsertsAtTheDropPoint() {
     Start(QStringLiteral("12.5*4"), 1);
-    QMimeData mime;
-    mime.setText(QStringLiteral("77"));
-    const QPoint at(line_->CharacterRect(4).left(), line_->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(line_.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(line_.get(), &move);
-    QVERIFY(move.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(line_.get(), &drop);
-    QVERIFY(drop.isAccepted());
+    QVERIFY(
+        Drop(*line_, QStringLiteral("77"), {line_->CharacterRect(4).left(), line_->height() / 2}));
     QCOMPARE(line_->text(), QStringLiteral("12.577*4"));
     QCOMPARE(line_->cursorPosition(), 6);
     line_->undo();
     QCOMPARE(line_->text(), QStringLiteral("12.5*4"));
     QCOMPARE(line_->cursorPosition(), 4);
+  }
+
+  // A drag after a triple click moves the cursor, the anchor staying at
+  // the start of the whole text that the triple click selected.
+  void ADragAfterATripleClickMovesTheCursor() {
+    Start(QStringLiteral("12345 67890 12345"), 0);
+    const auto at = [&](int offset) {
+      return QPoint(line_->CharacterRect(offset).left() + 1, line_->height() / 2);
+    };
+    QTest::mouseClick(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QTest::mouseDClick(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QTest::mousePress(line_.get(), Qt::LeftButton, Qt::NoModifier, at(2));
+    QCOMPARE(line_->selectedText(), line_->text());
+    QTest::mouseMove(line_.get(), at(8));
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, Qt::NoModifier, at(8));
+    QCOMPARE(line_->selectionStart(), 0);
+    QCOMPARE(line_->cursorPosition(), 8);
+  }
+
+  // A drag that ends in the margin left of the text, still inside the line,
+  // ends where a click there would: it scrolls only outside the line.
+  void ADragIntoTheMarginDoesNotScroll() {
+    Start(QString(50, QLatin1Char('9')), 50);
+    const QPoint margin(1, line_->height() / 2);
+    const int there = line_->PositionAt(margin);
+    QVERIFY(there > 0);
+    QTest::mousePress(line_.get(), Qt::LeftButton, Qt::NoModifier,
+                      {line_->width() / 2, margin.y()});
+    QTest::mouseMove(line_.get(), margin);
+    QTest::mouseRelease(line_.get(), Qt::LeftButton, Qt::NoModifier, margin);
+    QCOMPARE(line_->cursorPosition(), there);
   }
 
   // Text inserted by code joins the typing around it, as typed; a paste is
