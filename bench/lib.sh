@@ -20,28 +20,6 @@ medians_of() {
   paste <(cut -d' ' -f1 "$work/$1.times" | median) <(cut -d' ' -f2 "$work/$1.times" | median)
 }
 
-# Starts the AT-SPI bus and its registry on the session bus, as a desktop
-# session does, and waits for both; needs a D-Bus session of its own
-# (dbus-run-session). A program then shows itself on it with
-# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, the others as on a desktop without a
-# screen reader.
-start_accessibility_bus() {
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  in_background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
-  wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
-  local address
-  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress | tr -d ' ')
-  in_background /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
-  wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry ||
-    fail "the AT-SPI registry never came up"
-}
-has_owner() {
-  dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
-}
-
 # everyday_lines COUNT: COUNT everyday input lines ("12.5*4", "0.1+0.2",
 # "100/7", ...) from a fixed pseudo-random sequence (Park-Miller, exact in any
 # awk's arithmetic), the same on every run.

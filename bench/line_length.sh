@@ -175,6 +175,8 @@ echo
 echo "a screen reader's text queries over AT-SPI, 10 characters before the caret: milliseconds, medians of $rounds"
 printf '%-8s %11s %6s %6s %6s %6s %6s %6s %7s %6s %9s\n' program characters "at ch" "at wd" \
   "bef ch" "bef wd" "aft ch" "aft wd" "text 30" caret selection
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 start_accessibility_bus
 for length in "${lengths[@]}"; do
   for name in duocalc bare; do measure_queries "$name" "$length"; done

@@ -97,6 +97,27 @@ start_openbox() {
 }
 openbox_managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# Starts the AT-SPI bus and its registry on the session bus, as a desktop
+# session does, and waits for both; needs a D-Bus session of its own
+# (dbus-run-session) and XDG_RUNTIME_DIR. Qt looks the bus up on the session
+# bus, as every desktop session goes: a program then shows itself on it with
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, the others as on a desktop without a
+# screen reader.
+start_accessibility_bus() {
+  in_background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
+  wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
+  local address
+  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+  in_background /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
+  wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry ||
+    fail "the AT-SPI registry never came up"
+}
+has_owner() {
+  dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
+}
+
 clean_up() {
   local status=$? step
   # A further signal must not cut the clean-up short.

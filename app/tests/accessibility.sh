@@ -16,11 +16,6 @@ announcing_by=$3
 here=$(dirname "$0")
 source "$here/lib.sh"
 
-has_owner() {
-  dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
-}
-
 export XDG_RUNTIME_DIR=$runtime
 case $display in
   x11)
@@ -39,14 +34,7 @@ case $display in
   *) fail "unknown display '$display'" ;;
 esac
 
-# Qt looks the accessibility bus up on the session bus; no variable points
-# at it, so the test goes the way every desktop session goes.
-in_background /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1
-wait_until 30 has_owner --session org.a11y.Bus || fail "the accessibility bus never came up"
-address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-  org.a11y.Bus.GetAddress | tr -d ' ')
-in_background /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1
-wait_until 30 has_owner "--bus=$address" org.a11y.atspi.Registry || fail "the AT-SPI registry never came up"
+start_accessibility_bus
 # A sanitized build lists the suppressed leaks of system libraries on
 # standard error; that list is no warning of duocalc's.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
