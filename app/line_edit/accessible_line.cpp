@@ -122,7 +122,7 @@ QRect AccessibleLine::characterRect(int offset) const {
 }
 
 int AccessibleLine::offsetAtPoint(const QPoint& point) const {
-  return Line().PositionAt(Line().mapFromGlobal(point));
+  return Line().cursorPositionAt(Line().mapFromGlobal(point));
 }
 
 void AccessibleLine::scrollToSubstring(int start_index, int end_index) {

@@ -63,7 +63,14 @@ void LineView::TextReplaced(ShownPosition position, qsizetype length, qsizetype 
 void LineView::Reveal(const ShownText& shown) {
   Direction(shown);
   if (LaidOutWhole(shown)) return RevealInWhole(shown);
-  whole_width_ = -1;
+  if (whole_) {
+    // Grown out of the whole layout: the view starts again from the
+    // text's start and follows the cursor from there.
+    whole_ = false;
+    first_ = ShownPosition(0);
+    shift_ = 0;
+    Invalidate();
+  }
   const ShownPosition cursor = shown.ShownCursor();
   if (cursor < first_ || (cursor == first_ && shift_ > 0)) {
     first_ = cursor;
@@ -86,52 +93,47 @@ void LineView::Reveal(const ShownText& shown) {
 }
 
 bool LineView::LaidOutWhole(const ShownText& shown) const {
-  return RightToLeft() && shown.End() <= ShownPosition(kDirectionReach);
+  return shown.End() <= ShownPosition(kDirectionReach);
 }
 
 void LineView::RevealInWhole(const ShownText& shown) {
-  // The platform's line edit keeps its scroll as pixels from the text's
-  // left: a text that grows, or turns right-to-left, keeps its left part
-  // where it was.
-  qreal left = 0;
-  if (whole_width_ < 0) {
-    left = shift_;
-    if (first_ > ShownPosition(0)) {
-      QTextLayout part;
-      LayOut(part, shown, ShownPosition(0), first_);
-      left += part.lineAt(0).naturalTextWidth();
-    }
-  } else if (whole_width_ > Room()) {
-    left = std::max<qreal>(0, whole_width_ - shift_ - Room());
-  }
-  if (first_ != ShownPosition(0)) {
+  if (!whole_) {
+    // Shrunk into the whole layout: the character that started the view
+    // stays at the edge where it was.
+    const ShownPosition first = first_;
+    const qreal shift = shift_;
+    whole_ = true;
     first_ = ShownPosition(0);
-    Invalidate();
-  }
-  const QTextLine line = Layout(shown).lineAt(0);
-  const qreal end = std::round(line.naturalTextWidth());
-  whole_width_ = end;
-  if (end <= Room()) {
     shift_ = 0;
-    return;
+    Invalidate();
+    const qreal x = Layout(shown).lineAt(0).cursorToX(Int(first.value()));
+    scroll_ = qRound(RightToLeft() ? x - RightEdge() - shift : x + shift);
   }
-  // Wider than the line, it scrolls as a left-to-right text does: the
-  // cursor kept as far in from either edge, the far end filling the line.
-  const int room = width_ - 1;
-  const qreal cursor = end - std::round(AdvanceIn(line, shown.ShownCursor() - first_));
-  if (cursor < left) {
-    left = cursor;
-  } else if (cursor - left > room) {
-    left = cursor - room;
+  // As the platform's line edit scrolls when it paints: by whole pixels
+  // from the text's left, the cursor kept inside, a text that fits aligned
+  // by its direction, and a text whose far end came into view filling the
+  // line.
+  const QTextLine line = Layout(shown).lineAt(0);
+  const int cursor = qRound(line.cursorToX(Int(shown.ShownCursor().value())));
+  const int used = qRound(line.naturalTextWidth()) + 1;
+  if (used <= width_) {
+    scroll_ = RightToLeft() ? used - width_ + 1 : 0;
+  } else if (cursor - scroll_ >= width_) {
+    scroll_ = cursor - width_ + 1;
+  } else if (cursor - scroll_ < 0 && scroll_ < used) {
+    scroll_ = cursor;
+  } else if (used - scroll_ < width_) {
+    scroll_ = used - width_ + 1;
+  } else {
+    scroll_ = std::max(0, scroll_);
   }
-  if (end - left < room) left = std::max<qreal>(0, end - (room - 1));
-  shift_ = std::max<qreal>(0, end - left - Room());
 }
 
 Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
   if (!direction_known_) {
-    const QString start =
-        shown.Mid(ShownPosition(0), std::min(shown.End(), ShownPosition(kDirectionReach)));
+    // The text's own, not the pre-edit's: composing a letter does not
+    // turn the line around.
+    const QString start = shown.text.left(kDirectionReach);
     const Qt::LayoutDirection direction = start.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (direction != direction_) Invalidate();
     direction_ = direction;
@@ -142,6 +144,7 @@ Qt::LayoutDirection LineView::Direction(const ShownText& shown) {
 
 qreal LineView::OriginX(const ShownText& shown) {
   const QTextLayout& layout = Layout(shown);
+  if (LaidOutWhole(shown)) return -scroll_;
   if (!RightToLeft()) return -shift_ - base_;
   return RightEdge() + shift_ + base_ - AlignedWidth(layout.lineAt(0));
 }
@@ -181,6 +184,9 @@ int LineView::EdgeAdvance(const ShownText& shown, ShownPosition position, bool f
 }
 
 int LineView::X(const ShownText& shown, ShownPosition position) {
+  if (LaidOutWhole(shown)) {
+    return qRound(Layout(shown).lineAt(0).cursorToX(Int(position.value()))) - scroll_;
+  }
   // Not by the advance's sign: a wide right-to-left text keeps its cursor
   // a pixel past the edge it starts at.
   if (position < first_) return RightToLeft() ? width_ + 1 : -1;
@@ -190,6 +196,7 @@ int LineView::X(const ShownText& shown, ShownPosition position) {
 
 ShownPosition LineView::PositionAt(const ShownText& shown, int x, bool past_edge) {
   const QTextLayout& layout = Layout(shown);
+  if (LaidOutWhole(shown)) return ShownPosition(layout.lineAt(0).xToCursor(x + scroll_));
   const int advance = RightToLeft() ? RightEdge() - x : x;
   if (past_edge && advance < 0 && first_ > ShownPosition(0)) return Whole(shown, first_ - 1, -1);
   return laid_out_from_ + IndexIn(layout.lineAt(0), advance + shift_ + base_);
@@ -207,11 +214,17 @@ int LineView::IndexIn(const QTextLine& line, qreal advance, QTextLine::CursorPos
 LineView::LaidOut LineView::LayOut(QTextLayout& layout, const ShownText& shown, ShownPosition first,
                                    ShownPosition last) const {
   const ShownPosition from = TabsCountedFrom(shown, first);
-  layout.setText(shown.Mid(from, last));
+  const QString text = shown.Mid(from, last);
+  layout.setText(text);
   layout.setFont(font_);
   QTextOption option;
   option.setFlags(QTextOption::IncludeTrailingSpaces);
-  option.setTextDirection(direction_);
+  // Laid out whole, the text runs in the direction of its first strong
+  // letter, the pre-edit's included, as in the platform's line edit.
+  const bool whole = LaidOutWhole(shown);
+  option.setTextDirection(!whole                 ? direction_
+                          : text.isRightToLeft() ? Qt::RightToLeft
+                                                 : Qt::LeftToRight);
   layout.setTextOption(option);
   layout.setCacheEnabled(true);
   layout.beginLayout();

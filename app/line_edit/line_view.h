@@ -11,18 +11,23 @@
 
 namespace shell {
 
-// Keeps where the view starts: the first character in view and how many
-// pixels of it lie left of the line. Only the characters from there to the
-// right edge are laid out, so that a key costs the same at any length of
-// text. Scrolls as a line edit does: the cursor just inside the edge it
-// left by, and a text whose end is in view filling the width. Tab stops are
-// counted from the text's start, or from a tab at most kDirectionReach
-// characters before the view.
+// Where a line's text is in view, scrolled as the platform's line edit
+// scrolls it when it paints: the cursor just inside the edge it left by, and
+// a text whose far end is in view filling the width.
+//
+// A text of at most kDirectionReach characters is laid out whole, as the
+// platform's is, and scrolled by whole pixels from its left; there every
+// position is where the platform's line edit puts it. A longer one keeps the
+// first character in view and how many pixels of it lie before the line,
+// and only the characters from there to the far edge are laid out, so that
+// a key costs the same at any length of text. Its tab stops are counted from
+// the text's start, or from a tab at most kDirectionReach characters before
+// the view.
 //
 // The text runs in the direction of its first strong letter, as a line
-// edit's does: from the right edge for Arabic or Hebrew. Positions along the
-// line are kept as advances from the edge the text starts at, and turned
-// into x only for the caller.
+// edit's does: from the right edge for Arabic or Hebrew. In a long text,
+// positions along the line are kept as advances from the edge the text
+// starts at, and turned into x only for the caller.
 class LineView {
  public:
   void SetFont(const QFont& font);
@@ -31,10 +36,12 @@ class LineView {
   // After the shown text's `length` characters at `position` made way for
   // `inserted` characters.
   void TextReplaced(ShownPosition position, qsizetype length, qsizetype inserted);
-  // Scrolls, if need be, to show the cursor of the shown text.
+  // Scrolls, if need be, to show the cursor of the shown text; the line
+  // calls it as it paints, as the platform's line edit scrolls.
   void Reveal(const ShownText& shown);
-  // The direction of the shown text: that of its first strong letter within
-  // kDirectionReach characters, left to right if it has none there.
+  // The direction of the text, the pre-edit left out: that of its first
+  // strong letter within kDirectionReach characters, left to right if it
+  // has none there.
   Qt::LayoutDirection Direction(const ShownText& shown);
 
   static constexpr qsizetype kDirectionReach = 4096;
@@ -56,9 +63,8 @@ class LineView {
 
  private:
   void Invalidate() { layout_.reset(); }
-  // Whether the text is laid out whole and scrolled by pixels: a
-  // right-to-left one within kDirectionReach, whose characters in view need
-  // not follow each other in the text.
+  // Whether the shown text is laid out whole and scrolled by pixels, as the
+  // platform's line edit does: one of at most kDirectionReach characters.
   bool LaidOutWhole(const ShownText& shown) const;
   void RevealInWhole(const ShownText& shown);
   // Where a layout starts, and the advance of the first character asked
@@ -113,9 +119,10 @@ class LineView {
   ShownPosition laid_out_end_;
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
   bool direction_known_ = false;
-  // The width of the text laid out whole when last revealed; -1 when it was
-  // not laid out whole.
-  qreal whole_width_ = -1;
+  // Whether the text was laid out whole when last revealed, and then the
+  // pixels from the layout's left edge to the line's.
+  bool whole_ = true;
+  int scroll_ = 0;
 };
 
 }  // namespace shell

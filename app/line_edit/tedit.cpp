@@ -68,12 +68,15 @@ void TEdit::OfferSelection() const {
 
 void TEdit::TextReplaced(TextPosition position, const QString& removed, const QString& inserted) {
   view_.TextReplaced(model_.Shown().ShownCharacter(position), removed.size(), inserted.size());
+  update();
   AnnounceTextChange(*this, position.value(), removed, inserted,
                      position.value() + inserted.size());
 }
 
 void TEdit::CaretSet(Caret before) {
-  view_.Reveal(model_.Shown());
+  // A click where the cursor is already repaints nothing, and so scrolls
+  // nothing, as in the platform's line edit.
+  if (model_.caret() == before) return;
   RestartBlinking();
   update();
   updateMicroFocus();
@@ -82,7 +85,6 @@ void TEdit::CaretSet(Caret before) {
 
 void TEdit::PreeditChanged() {
   view_.TextReplaced(model_.Shown().Shown(model_.caret().cursor), 0, 0);
-  view_.Reveal(model_.Shown());
   RestartBlinking();
   update();
   updateMicroFocus();
@@ -112,6 +114,14 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     Run(key);
   }
   if (model_.caret() != before) OfferSelection();
+  // Every key the line takes shows the cursor anew, and the repaint
+  // scrolls, as in the platform's line edit: even a key that changes
+  // nothing may bring the far end of the text into view. The platform's
+  // takes the primary selection's paste key apart, with no such repaint.
+  if (key.command != LineCommand::kPasteSelection) {
+    RestartBlinking();
+    update();
+  }
   event->accept();
 }
 

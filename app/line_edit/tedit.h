@@ -30,6 +30,8 @@ namespace shell {
 // - its selection shows only while it has the focus, and goes when the
 //   focus moves to another control;
 // - Ctrl+Y redoes, as well as the platform's redo key;
+// - a redo of text typed over a selection leaves nothing selected, where the
+//   platform's (Qt 6.4) is left with a selection from before its text;
 // - entered by Tab, Shift+Tab or a shortcut, it selects its whole text;
 //   entered by a mouse click, it does not.
 // And so that every key and query costs the same at any length, it looks at
@@ -38,10 +40,10 @@ namespace shell {
 // one word, the direction is that of the first strong letter within
 // LineView::kDirectionReach characters, and tabs in view stop where they stop
 // counted from the text's start or from a tab at most that far before the
-// view (past that, from the view's first character). A right-to-left text
-// is laid out whole and scrolled as the platform's is up to that many
-// characters; a longer one shows the characters that follow the first in
-// view, where in mixed directions the platform's shows what lies beside it.
+// view (past that, from the view's first character). A text of up to that
+// many characters is laid out whole and scrolled as the platform's is, as it
+// paints; a longer one shows the characters that follow the first in view,
+// where in mixed directions the platform's shows what lies beside it.
 class TEdit : public QWidget, private LineObserver {
  public:
   // Where an error that leaves the change handler goes.
@@ -89,7 +91,7 @@ class TEdit : public QWidget, private LineObserver {
   // an empty one for a character out of view.
   QRect CharacterRect(int offset) const;
   // The boundary between characters nearest to a point in the line.
-  int PositionAt(QPoint point) const;
+  int cursorPositionAt(QPoint point) const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -126,6 +128,8 @@ class TEdit : public QWidget, private LineObserver {
   // The text's boundary in view nearest to a point in the line; past_edge,
   // as LineView::PositionAt has it.
   TextPosition TextPositionAt(QPoint point, bool past_edge = false) const;
+  // The mouse's move of the cursor, extending the selection or not.
+  void SelectTo(TextPosition position, bool extend);
   // A selection the user made goes to the X11 primary selection.
   void OfferSelection() const;
   // The area inside the frame, and in it the line the text is drawn on.

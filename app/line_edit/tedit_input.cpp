@@ -96,25 +96,33 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   // A third click selects the whole text whichever button but the right
   // one makes it, as in the platform's line edit: a middle click there
-  // pastes at the end. Only the left one offers it and drags from it.
+  // pastes at the end. Only the left one drags from it.
   if (double_click_.isValid() &&
       double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
-    if (event->button() == Qt::LeftButton) OfferSelection();
+    update();
     // A drag that follows moves the cursor from there, the anchor staying
-    // at the start, as in the platform's line edit.
+    // at the start, as in the platform's line edit; the release offers
+    // what is selected then.
     dragging_ = event->button() == Qt::LeftButton;
     return;
   }
   const bool extend = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
-  model_.MoveTo(TextPositionAt(at), extend);
+  SelectTo(TextPositionAt(at), extend);
   dragging_ = event->button() == Qt::LeftButton;
+}
+
+void TEdit::SelectTo(TextPosition position, bool extend) {
+  model_.MoveTo(position, extend);
+  // A move that selects repaints, and so scrolls, even where it changes
+  // nothing, as in the platform's line edit.
+  if (extend) update();
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    model_.MoveTo(TextPositionAt(event->position().toPoint(), true), true);
+    SelectTo(TextPositionAt(event->position().toPoint(), true), true);
   }
 }
 
@@ -132,6 +140,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   model_.SelectWordAt(TextPositionAt(event->position().toPoint()));
+  update();
   double_click_.start();
   double_click_at_ = event->position().toPoint();
   // A drag that follows moves the cursor from the word's end; the release

@@ -71,7 +71,7 @@ TextPosition TEdit::TextPositionAt(QPoint point, bool past_edge) const {
       view_.PositionAt(shown, point.x() - LineRect().x(), past_edge && point.x() < 0));
 }
 
-int TEdit::PositionAt(QPoint point) const { return Offset(TextPositionAt(point)); }
+int TEdit::cursorPositionAt(QPoint point) const { return Offset(TextPositionAt(point)); }
 
 void TEdit::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -80,6 +80,8 @@ void TEdit::paintEvent(QPaintEvent*) {
   painter.setClipRect(ContentsRect());
 
   const ShownText shown = model_.Shown();
+  // Scrolls as it paints, as the platform's line edit does.
+  view_.Reveal(shown);
   const QTextLayout& layout = view_.Layout(shown);
   const ShownPosition first = view_.LaidOutFrom();
   const Caret caret = model_.caret();
@@ -110,16 +112,12 @@ void TEdit::paintEvent(QPaintEvent*) {
   }
 }
 
-void TEdit::resizeEvent(QResizeEvent*) {
-  view_.SetWidth(LineRect().width());
-  view_.Reveal(model_.Shown());
-}
+void TEdit::resizeEvent(QResizeEvent*) { view_.SetWidth(LineRect().width()); }
 
 void TEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     view_.SetFont(font());
     view_.SetWidth(LineRect().width());
-    view_.Reveal(model_.Shown());
   }
   QWidget::changeEvent(event);
 }

@@ -37,6 +37,12 @@ inline constexpr std::array kIntendedLineDifferences = {
                  step.modifiers == Qt::ControlModifier;
         }},
     IntendedDifference{
+        "a redo of text typed over a selection leaves no selection",
+        "QLineEdit (Qt 6.4) is left with a selection from -1 to 1, which its next key acts on: "
+        "select the 4 of 12.5*4, type 9, undo and redo; a sequence is compared only up to "
+        "where QLineEdit holds a selection starting before its text",
+        NoStepShowsIt},
+    IntendedDifference{
         "entered by keyboard, the line selects its whole text",
         "the window's own behaviour, also on entry by a shortcut, so that typing replaces the "
         "line; no step moves the focus",

@@ -2,19 +2,20 @@
 // of keys, clicks, drags, drops, clipboard keys and input method events go to
 // a TEdit and to a bare QLineEdit of the same size and font, both with the
 // key bindings of an X11 desktop. After every step the two are compared on
-// their text, cursor, selection and undo, and on what the clipboard and the
-// primary selection hold. A sequence that differs is shrunk, by deleting
-// steps while the difference stays, and printed.
+// their text, cursor, selection and undo, on what the clipboard and the
+// primary selection hold, and on the positions at the line's left edge,
+// middle and right edge: which part of a long text is in view. A sequence
+// that differs is shrunk, by deleting steps while the difference stays, and
+// printed.
 //
 // line_differential_test [--seed N] [--count N] [--steps N]
-// With LINE_DIFFERENCES_TOLERATED set, differences end it with status 77
-// (skipped, for ctest) instead of 1.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -47,11 +48,14 @@ struct LineState {
   bool undo_available;
   QString clipboard;
   QString primary_selection;
+  // The positions at the left edge, the middle and the right edge of the
+  // line: which part of a long text is in view.
+  std::array<int, 3> view;
   bool operator==(const LineState&) const = default;
 };
 
 template <typename Line>
-LineState Read(const Line& line) {
+LineState Read(Line& line) {
   const QClipboard& clipboard = *QGuiApplication::clipboard();
   return {line.text(),
           line.cursorPosition(),
@@ -59,7 +63,10 @@ LineState Read(const Line& line) {
           line.selectedText(),
           line.isUndoAvailable(),
           clipboard.text(QClipboard::Clipboard),
-          clipboard.supportsSelection() ? clipboard.text(QClipboard::Selection) : QString()};
+          clipboard.supportsSelection() ? clipboard.text(QClipboard::Selection) : QString(),
+          {line.cursorPositionAt(QPoint(3, line.height() / 2)),
+           line.cursorPositionAt(QPoint(line.width() / 2, line.height() / 2)),
+           line.cursorPositionAt(QPoint(line.width() - 4, line.height() / 2))}};
 }
 
 // The fields in which two states differ, e.g. "text, cursor".
@@ -73,6 +80,7 @@ QString Differing(const LineState& a, const LineState& b) {
   if (a.undo_available != b.undo_available) fields << QStringLiteral("undo");
   if (a.clipboard != b.clipboard) fields << QStringLiteral("clipboard");
   if (a.primary_selection != b.primary_selection) fields << QStringLiteral("primary selection");
+  if (a.view != b.view) fields << QStringLiteral("view");
   return fields.join(QStringLiteral(", "));
 }
 
@@ -87,6 +95,10 @@ QString Describe(const LineState& state) {
   if (QGuiApplication::clipboard()->supportsSelection()) {
     shown += QStringLiteral(", primary ") + Quoted(state.primary_selection);
   }
+  shown += QStringLiteral(", in view %1, %2, %3")
+               .arg(state.view[0])
+               .arg(state.view[1])
+               .arg(state.view[2]);
   return shown;
 }
 
@@ -124,6 +136,10 @@ class LineWindow {
     for (const Step& step : sequence.steps) {
       ::Play(step, *line);
       states.push_back(Read(*line));
+      // While the input method composes, QLineEdit counts the pre-edit
+      // text's characters among the positions at a point, which are then
+      // not positions in the text.
+      if (step.kind == StepKind::kPreedit) states.back().view = {};
     }
     return states;
   }
@@ -148,6 +164,8 @@ class Comparison {
         oracle_.Play([](QWidget& window) { return new QLineEdit(&window); }, sequence);
     const std::vector<LineState> actual = tested_.Play(NewTestedLine, sequence);
     for (std::size_t i = 0; i < expected.size(); ++i) {
+      // One of the intended differences: QLineEdit's selection went wrong.
+      if (expected[i].selection_start < 0 && !expected[i].selected.isEmpty()) break;
       if (!(expected[i] == actual[i])) return Difference{i, expected[i], actual[i]};
     }
     return std::nullopt;
@@ -292,6 +310,5 @@ int main(int argc, char** argv) {
   for (const IntendedDifference& intended : kIntendedLineDifferences) {
     Print(QStringLiteral("  ") + QString::fromUtf8(intended.what));
   }
-  if (differing == 0) return 0;
-  return qEnvironmentVariableIsSet("LINE_DIFFERENCES_TOLERATED") ? 77 : 1;
+  return differing == 0 ? 0 : 1;
 }

@@ -233,14 +233,18 @@ class LineEditTest : public QObject {
   void ScrollsSidewaysToTheCursor() {
     const QString text = QString(999'997, QLatin1Char('0')) + QStringLiteral("7/3");
     Start(text, {0, 0});
+    // It scrolls as it paints, as QLineEdit does.
+    line_->grab();
     const QRect inside = line_->rect();
     QVERIFY(inside.contains(line_->CharacterRect(0)));
     QVERIFY(line_->CharacterRect(999'999).isEmpty());
     QTest::keyClick(line_, Qt::Key_End);
+    line_->grab();
     QVERIFY(inside.contains(line_->CharacterRect(999'999)));
     QVERIFY(line_->CharacterRect(0).isEmpty());
-    QCOMPARE(line_->PositionAt(LeftEdge(*line_, 999'998)), 999'998);
+    QCOMPARE(line_->cursorPositionAt(LeftEdge(*line_, 999'998)), 999'998);
     QTest::keyClick(line_, Qt::Key_Home);
+    line_->grab();
     QVERIFY(inside.contains(line_->CharacterRect(0)));
   }
 };

@@ -262,6 +262,18 @@ class LineModelTest : public QObject {
     QVERIFY(!line.CanRedo());
   }
 
+  // Text typed over a selection, undone and redone, leaves the cursor after
+  // it and nothing selected.
+  void RedoOfTypingOverASelection() {
+    LineModel line;
+    Start(line, QStringLiteral("12.5*4"), {5, 6});
+    line.Type(QStringLiteral("9"));
+    line.Undo();
+    QVERIFY(Is(line, QStringLiteral("12.5*4"), {5, 6}));
+    line.Redo();
+    QVERIFY(Is(line, QStringLiteral("12.5*9"), {6, 6}));
+  }
+
   // A pre-edit over a selection takes the selection away at once, as a step
   // that the commit joins; cancelled, the removal stays and undoes.
   void ComposingOverASelection() {

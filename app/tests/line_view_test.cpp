@@ -80,21 +80,45 @@ class LineViewTest : public QObject {
 
   // A position at x, and the x of a position, agree; an x left of the view
   // gives the character before it, never half a surrogate pair.
+  // In a text too long to be laid out whole.
   void PositionsAndXAgree() {
-    Line line{QString(500, QLatin1Char('7')) + QString::fromUtf8("\xF0\x9F\x98\x80") +
-                  QString(500, QLatin1Char('7')),
+    Line line{QString(5000, QLatin1Char('7')) + QString::fromUtf8("\xF0\x9F\x98\x80") +
+                  QString(5000, QLatin1Char('7')),
               QString(), 0};
     LineView view = View();
     view.Reveal(line.Shown());
-    line.cursor = 1002;
+    line.cursor = 10'002;
     view.Reveal(line.Shown());
-    line.cursor = 502;
+    line.cursor = 5002;
     view.Reveal(line.Shown());
-    QCOMPARE(view.First(), ShownPosition(502));
-    QCOMPARE(view.PositionAt(line.Shown(), -5), ShownPosition(502));
-    QCOMPARE(view.PositionAt(line.Shown(), -5, true), ShownPosition(500));
-    const int x = view.X(line.Shown(), ShownPosition(510));
-    QCOMPARE(view.PositionAt(line.Shown(), x), ShownPosition(510));
+    QCOMPARE(view.First(), ShownPosition(5002));
+    QCOMPARE(view.PositionAt(line.Shown(), -5), ShownPosition(5002));
+    QCOMPARE(view.PositionAt(line.Shown(), -5, true), ShownPosition(5000));
+    const int x = view.X(line.Shown(), ShownPosition(5010));
+    QCOMPARE(view.PositionAt(line.Shown(), x), ShownPosition(5010));
+  }
+
+  // A text that grows too long to be laid out whole, and shrinks back,
+  // keeps its cursor in view, left to right and right to left.
+  void GrowingPastTheWholeLayoutKeepsTheCursorInView() {
+    for (const QChar letter : {QChar(u'7'), QChar(0x0639)}) {
+      Line line{QString(100, letter), QString(), 100};
+      LineView view = View();
+      view.Reveal(line.Shown());
+      const qsizetype grown = LineView::kDirectionReach;
+      line.text += QString(grown, letter);
+      view.TextReplaced(ShownPosition(100), 0, grown);
+      line.cursor = 120;
+      view.Reveal(line.Shown());
+      QVERIFY(view.Layout(line.Shown()).text().size() < 1000);
+      QVERIFY(InView(view, line.Shown(), line.cursor));
+      line.text.truncate(200);
+      view.TextReplaced(ShownPosition(200), grown - 100, 0);
+      view.Reveal(line.Shown());
+      QCOMPARE(view.Layout(line.Shown()).text().size(), 200);
+      QVERIFY(InView(view, line.Shown(), line.cursor));
+      QVERIFY(InView(view, line.Shown(), line.cursor - 10));
+    }
   }
 
   // A change before the view keeps the same characters in view.

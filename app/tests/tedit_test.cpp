@@ -55,9 +55,11 @@ class TEditTest : public QObject {
   std::unique_ptr<shell::TEdit> line_;
   std::string fault_;
 
+  // The line scrolls to its cursor as it paints, as QLineEdit does.
   void Start(const QString& text, int cursor) {
     line_->setText(text);
     line_->setCursorPosition(cursor);
+    line_->grab();
   }
 
   QRect ImRect(Qt::InputMethodQuery query) const { return line_->inputMethodQuery(query).toRect(); }
@@ -163,7 +165,7 @@ class TEditTest : public QObject {
   void ADragIntoTheMarginDoesNotScroll() {
     Start(QString(50, QLatin1Char('9')), 50);
     const QPoint margin(1, line_->height() / 2);
-    const int there = line_->PositionAt(margin);
+    const int there = line_->cursorPositionAt(margin);
     QVERIFY(there > 0);
     QTest::mousePress(line_.get(), Qt::LeftButton, Qt::NoModifier,
                       {line_->width() / 2, margin.y()});
@@ -293,11 +295,13 @@ class TEditTest : public QObject {
     QVERIFY(inside.contains(line_->CharacterRect(0)));
     QVERIFY(line_->CharacterRect(0).right() > inside.right() - 8);
     QTest::keyClick(line_.get(), Qt::Key_End);
+    line_->grab();
     const QRect last = line_->CharacterRect(static_cast<int>(text.size()) - 1);
     QVERIFY(inside.contains(last));
     QVERIFY(last.left() < inside.left() + 16);
     QVERIFY(line_->CharacterRect(0).isEmpty());
     QTest::keyClick(line_.get(), Qt::Key_Home);
+    line_->grab();
     QVERIFY(inside.contains(line_->CharacterRect(0)));
   }
 
@@ -329,19 +333,21 @@ class TEditTest : public QObject {
     platform.resize(line_->size());
     platform.setText(text);
     platform.setCursorPosition(cursor);
-    platform.grab();  // where it scrolls to is settled as it paints
+    platform.grab();      // where it scrolls to is settled as it paints
+    Start(QString(), 0);  // unscrolled, as the new QLineEdit is
     Start(text, cursor);
     for (int i = 0; i < backspaces; ++i) {
       QTest::keyClick(&platform, Qt::Key_Backspace);
       platform.grab();
       QTest::keyClick(line_.get(), Qt::Key_Backspace);
+      line_->grab();
     }
     for (int x = 0; x < line_->width(); ++x) {
       const QPoint at(x, line_->height() / 2);
-      if (line_->PositionAt(at) != platform.cursorPositionAt(at)) {
+      if (line_->cursorPositionAt(at) != platform.cursorPositionAt(at)) {
         QFAIL(qPrintable(QStringLiteral("at x=%1: %2, where QLineEdit has %3")
                              .arg(x)
-                             .arg(line_->PositionAt(at))
+                             .arg(line_->cursorPositionAt(at))
                              .arg(platform.cursorPositionAt(at))));
       }
     }
