@@ -42,6 +42,11 @@ void LineView::SetFont(const QFont& font) {
   Invalidate();
 }
 
+void LineView::SetPreeditFormats(const QList<QTextLayout::FormatRange>& formats) {
+  preedit_formats_ = formats;
+  Invalidate();
+}
+
 void LineView::SetWidth(int width) {
   width_ = width;
   Invalidate();
@@ -226,6 +231,19 @@ LineView::LaidOut LineView::LayOut(QTextLayout& layout, const ShownText& shown, 
                           : text.isRightToLeft() ? Qt::RightToLeft
                                                  : Qt::LeftToRight);
   layout.setTextOption(option);
+  if (!shown.preedit.isEmpty()) {
+    QList<QTextLayout::FormatRange> formats;
+    const qsizetype offset = shown.PreeditStart() - from;
+    for (QTextLayout::FormatRange format : preedit_formats_) {
+      const qsizetype start = std::max<qsizetype>(0, offset + format.start);
+      const qsizetype end = std::min(text.size(), offset + format.start + format.length);
+      if (start >= end) continue;
+      format.start = Int(start);
+      format.length = Int(end - start);
+      formats.append(format);
+    }
+    layout.setFormats(formats);
+  }
   layout.setCacheEnabled(true);
   layout.beginLayout();
   layout.createLine();

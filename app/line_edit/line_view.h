@@ -31,6 +31,10 @@ namespace shell {
 class LineView {
  public:
   void SetFont(const QFont& font);
+  // The input method's look of its pre-edit text, by offsets in it. It is
+  // laid out with the text, as in the platform's line edit, where it can
+  // change how letters join and so how wide they are.
+  void SetPreeditFormats(const QList<QTextLayout::FormatRange>& formats);
   // The width of the line in which the text is drawn.
   void SetWidth(int width);
   // After the shown text's `length` characters at `position` made way for
@@ -110,6 +114,7 @@ class LineView {
   qsizetype Reach(int pixels) const;
 
   QFont font_;
+  QList<QTextLayout::FormatRange> preedit_formats_;
   int width_ = 0;
   ShownPosition first_;
   qreal shift_ = 0;

@@ -114,15 +114,25 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     Run(key);
   }
   if (model_.caret() != before) OfferSelection();
-  // Every key the line takes shows the cursor anew, and the repaint
-  // scrolls, as in the platform's line edit: even a key that changes
-  // nothing may bring the far end of the text into view. The platform's
-  // takes the primary selection's paste key apart, with no such repaint.
-  if (key.command != LineCommand::kPasteSelection) {
-    RestartBlinking();
-    update();
-  }
+  // A move that selects repaints, and so scrolls, even where it changes
+  // nothing, as the mouse's does.
+  if (key.select) update();
+  ShowCursorAnew();
   event->accept();
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* event) {
+  ShowCursorAnew();
+  QWidget::keyReleaseEvent(event);
+}
+
+void TEdit::ShowCursorAnew() {
+  // After every key the line takes, and every key let go, as in the
+  // platform's line edit; the repaint scrolls, so that even a key that
+  // changes nothing may bring the far end of the text into view. A cursor
+  // out of view is not repainted, and so scrolls nothing.
+  RestartBlinking();
+  update(CursorRect(model_.Shown().ShownCursor()));
 }
 
 // In a right-to-left text the arrows go the other way through it, by

@@ -100,6 +100,7 @@ class TEdit : public QWidget, private LineObserver {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -137,6 +138,8 @@ class TEdit : public QWidget, private LineObserver {
   QRect LineRect() const;
   QRect CursorRect(ShownPosition position) const;
   void RestartBlinking();
+  // Shows the cursor and repaints it where it is.
+  void ShowCursorAnew();
   // Selects the whole text if entering by keyboard left that to do.
   void SelectOnEntry();
 
@@ -145,7 +148,6 @@ class TEdit : public QWidget, private LineObserver {
   // The view lays out on demand, also for the const queries of the input
   // method and of assistive technology.
   mutable LineView view_;
-  QList<QTextLayout::FormatRange> preedit_formats_;
   QTimer blink_;
   bool cursor_shown_ = true;
   bool dragging_ = false;

@@ -31,22 +31,23 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   Composition composition{event->replacementStart(), event->replacementLength(),
                           event->commitString(), event->preeditString(),
                           event->preeditString().size()};
-  preedit_formats_.clear();
+  QList<QTextLayout::FormatRange> formats;
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::Cursor) {
       composition.preedit_cursor = attribute.start;
     } else if (attribute.type == QInputMethodEvent::TextFormat) {
       const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-      if (format.isValid()) preedit_formats_.append({attribute.start, attribute.length, format});
+      if (format.isValid()) formats.append({attribute.start, attribute.length, format});
     }
   }
   // An input method that gives the pre-edit text no look of its own gets
   // it underlined, set apart from the line's text.
-  if (preedit_formats_.isEmpty() && !composition.preedit.isEmpty()) {
+  if (formats.isEmpty() && !composition.preedit.isEmpty()) {
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
-    preedit_formats_.append({0, static_cast<int>(composition.preedit.size()), underlined});
+    formats.append({0, static_cast<int>(composition.preedit.size()), underlined});
   }
+  view_.SetPreeditFormats(formats);
   model_.Compose(composition);
   event->accept();
 }

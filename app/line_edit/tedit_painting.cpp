@@ -47,7 +47,9 @@ QRect TEdit::CursorRect(ShownPosition position) const {
   const QRect line = LineRect();
   const int x = line.x() + view_.X(model_.Shown(), position);
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  return {x - width, line.y(), 3 * width, line.height()};
+  // As wide around the cursor as the platform's line edit has it, which
+  // repaints no more than this after a key.
+  return {x - 5, line.y(), width + 9, line.height() + 1};
 }
 
 QRect TEdit::CharacterRect(int offset) const {
@@ -94,12 +96,6 @@ void TEdit::paintEvent(QPaintEvent*) {
       selected.setBackground(palette().brush(QPalette::Highlight));
       selected.setForeground(palette().brush(QPalette::HighlightedText));
       formats.append({Int(start), Int(end - start), selected});
-    }
-  }
-  if (!shown.preedit.isEmpty()) {
-    for (QTextLayout::FormatRange format : preedit_formats_) {
-      format.start += Int(shown.PreeditStart() - first);
-      formats.append(format);
     }
   }
   painter.setPen(palette().color(QPalette::Text));

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QTest>
 
 #include <array>
@@ -267,6 +268,9 @@ void PrintDifference(int index, const Sequence& shrunk, const Difference& differ
 int main(int argc, char** argv) {
   UseX11KeysTheme();
   QApplication application(argc, argv);
+  // Only the steps repaint the lines: a blink's repaint scrolls a line, as
+  // any repaint may, at a moment the other line does not get.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   const std::optional<Options> options = ParseOptions(QCoreApplication::arguments());
   if (!options) {
     std::fprintf(stderr, "usage: %s [--seed N] [--count N] [--steps N]\n", argv[0]);
