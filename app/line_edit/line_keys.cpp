@@ -39,14 +39,10 @@ constexpr Binding kBindings[] = {
     {QKeySequence::MoveToEndOfLine, {kEnd}},
     {QKeySequence::MoveToStartOfBlock, {kStart}},
     {QKeySequence::MoveToEndOfBlock, {kEnd}},
-    {QKeySequence::MoveToStartOfDocument, {kStart}},
-    {QKeySequence::MoveToEndOfDocument, {kEnd}},
     {QKeySequence::SelectStartOfLine, {kStart, true}},
     {QKeySequence::SelectEndOfLine, {kEnd, true}},
     {QKeySequence::SelectStartOfBlock, {kStart, true}},
     {QKeySequence::SelectEndOfBlock, {kEnd, true}},
-    {QKeySequence::SelectStartOfDocument, {kStart, true}},
-    {QKeySequence::SelectEndOfDocument, {kEnd, true}},
 };
 
 }  // namespace

@@ -143,15 +143,26 @@ QString LineModel::Run(LineCommand command, bool select) {
 void LineModel::Undo() {
   if (std::optional<TextStep> step = history_.TakeUndo()) {
     TextStep redo = Apply(*step);
-    // Redone, a change leaves the cursor after its text, as it did.
+    redo.kind = step->kind;
+    redo.undone_caret = step->caret;
+    // Redone, a change leaves the cursor after its text, as it did; but,
+    // as in the platform's line edit, on the selection that the change
+    // after it began by taking away, if it did.
+    const TextStep* next = history_.NextRedo();
     const TextPosition after = redo.position + redo.text.size();
-    redo.caret = {after, after};
+    redo.caret =
+        next && next->undone_caret.HasSelection() ? next->undone_caret : Caret{after, after};
     history_.PushRedo(std::move(redo));
   }
 }
 
 void LineModel::Redo() {
-  if (std::optional<TextStep> step = history_.TakeRedo()) history_.PushUndo(Apply(*step));
+  if (std::optional<TextStep> step = history_.TakeRedo()) {
+    TextStep undo = Apply(*step);
+    undo.caret = step->undone_caret;
+    undo.kind = step->kind;
+    history_.PushRedone(std::move(undo));
+  }
 }
 
 void LineModel::Compose(const Composition& composition) {

@@ -68,6 +68,7 @@ void TEdit::OfferSelection() const {
 
 void TEdit::TextReplaced(TextPosition position, const QString& removed, const QString& inserted) {
   view_.TextReplaced(model_.Shown().ShownCharacter(position), removed.size(), inserted.size());
+  ++changes_;
   update();
   AnnounceTextChange(*this, position.value(), removed, inserted,
                      position.value() + inserted.size());
@@ -108,15 +109,18 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const Caret before = model_.caret();
+  const quint64 changes = changes_;
   if (key.command == LineCommand::kType) {
     model_.Type(event->text());
   } else {
     Run(key);
   }
-  if (model_.caret() != before) OfferSelection();
-  // A move that selects repaints, and so scrolls, even where it changes
-  // nothing, as the mouse's does.
-  if (key.select) update();
+  // An undo may put back another selection between the same ends.
+  if (model_.caret() != before || changes_ != changes) OfferSelection();
+  // A key that selects, or that selects what it then takes, repaints, and
+  // so scrolls, even where it changes nothing, as in the platform's line
+  // edit.
+  if (key.select || SelectsWhatItTakes(key.command)) update();
   ShowCursorAnew();
   event->accept();
 }
@@ -133,6 +137,20 @@ void TEdit::ShowCursorAnew() {
   // out of view is not repainted, and so scrolls nothing.
   RestartBlinking();
   update(CursorRect(model_.Shown().ShownCursor()));
+}
+
+bool TEdit::SelectsWhatItTakes(LineCommand command) {
+  switch (command) {
+    case LineCommand::kSelectAll:
+    case LineCommand::kDeleteWordBackward:
+    case LineCommand::kDeleteWordForward:
+    case LineCommand::kDeleteWordBackwardOrNext:
+    case LineCommand::kDeleteToEnd:
+    case LineCommand::kDeleteLine:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // In a right-to-left text the arrows go the other way through it, by

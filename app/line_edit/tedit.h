@@ -138,6 +138,9 @@ class TEdit : public QWidget, private LineObserver {
   QRect LineRect() const;
   QRect CursorRect(ShownPosition position) const;
   void RestartBlinking();
+  // Whether the command selects first, Ctrl+A among them: the deletions of
+  // a word or of the line do, where nothing is selected.
+  static bool SelectsWhatItTakes(LineCommand command);
   // Shows the cursor and repaints it where it is.
   void ShowCursorAnew();
   // Selects the whole text if entering by keyboard left that to do.
@@ -151,6 +154,7 @@ class TEdit : public QWidget, private LineObserver {
   QTimer blink_;
   bool cursor_shown_ = true;
   bool dragging_ = false;
+  quint64 changes_ = 0;         // of the text, counted
   QElapsedTimer double_click_;  // a third click soon after selects all
   QPoint double_click_at_;
   bool selection_pending_ = false;

@@ -20,7 +20,7 @@ void UndoHistory::Record(TextStep undo, ChangeKind kind) {
   }
   last_kind_ = kind;
   // Nothing joins a paste, nor is it left open when undone.
-  separated_ = kind == ChangeKind::kOther;
+  separated_ = moved_since_change_ = kind == ChangeKind::kOther;
 }
 
 // A typed character right after the run before it takes one more character
@@ -58,11 +58,17 @@ bool UndoHistory::Merge(const TextStep& undo, ChangeKind kind) {
   return merged;
 }
 
+void UndoHistory::PushRedone(TextStep step) {
+  last_kind_ = step.kind;
+  Push(undo_, std::move(step));
+  separated_ = moved_since_change_;
+}
+
 void UndoHistory::Clear() {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
-  separated_ = true;
+  separated_ = moved_since_change_ = true;
 }
 
 std::optional<TextStep> UndoHistory::TakeUndo() {

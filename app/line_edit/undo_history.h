@@ -26,6 +26,9 @@ struct TextStep {
   Caret caret;
   // How the change that the step undoes was made.
   ChangeKind kind = ChangeKind::kOther;
+  // Of a redo step: where the caret goes when its change is undone again,
+  // the caret that the change first found.
+  Caret undone_caret = {};
 };
 
 // Only the text that a step puts back is kept, so that pasting a long text
@@ -39,7 +42,7 @@ class UndoHistory {
   // A new change, given as the step that undoes it. The redo steps go.
   void Record(TextStep undo, ChangeKind kind);
   // The next change starts a step of its own (the caret moved in between).
-  void Separate() { separated_ = true; }
+  void Separate() { separated_ = moved_since_change_ = true; }
   void Clear();
 
   bool CanUndo() const { return !undo_.empty(); }
@@ -52,8 +55,13 @@ class UndoHistory {
   // platform's line edit.
   std::optional<TextStep> TakeUndo();
   std::optional<TextStep> TakeRedo() { return Take(redo_); }
+  // The step that a redo would take, if any.
+  const TextStep* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
   void PushRedo(TextStep step) { Push(redo_, std::move(step)); }
-  void PushUndo(TextStep step) { Push(undo_, std::move(step)); }
+  // A redone change, with its kind, is left open as the change itself was
+  // unless the caret moved since: typing that goes on where it ended joins
+  // it, as in the platform's line edit.
+  void PushRedone(TextStep step);
 
   // The memory that the steps' texts hold.
   qsizetype Bytes() const { return bytes_; }
@@ -73,6 +81,9 @@ class UndoHistory {
   std::deque<TextStep> redo_;  // the next to redo at the back
   ChangeKind last_kind_ = ChangeKind::kOther;
   bool separated_ = true;
+  // Whether the caret moved, or a paste was made, since the latest change
+  // was recorded; undoing and redoing leave it.
+  bool moved_since_change_ = true;
   // Whether the latest step was made with no move after the one before.
   bool latest_follows_on_ = false;
 };

@@ -37,10 +37,10 @@ inline constexpr std::array kIntendedLineDifferences = {
                  step.modifiers == Qt::ControlModifier;
         }},
     IntendedDifference{
-        "a redo of text typed over a selection leaves no selection",
-        "QLineEdit (Qt 6.4) is left with a selection from -1 to 1, which its next key acts on: "
-        "select the 4 of 12.5*4, type 9, undo and redo; a sequence is compared only up to "
-        "where QLineEdit holds a selection starting before its text",
+        "a redo leaves the line in a state a line can be in",
+        "QLineEdit (Qt 6.4) can be left with a selection from -1 to 1 (select the 4 of "
+        "12.5*4, type 9, undo and redo) or a cursor past its text's end, which its next key "
+        "acts on; a sequence is compared only up to where QLineEdit is in such a state",
         NoStepShowsIt},
     IntendedDifference{
         "entered by keyboard, the line selects its whole text",

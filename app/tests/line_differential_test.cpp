@@ -70,6 +70,13 @@ LineState Read(Line& line) {
            line.cursorPositionAt(QPoint(line.width() - 4, line.height() / 2))}};
 }
 
+// Whether a line can be in the state: its cursor in its text, a selection
+// only from a place in it.
+bool Possible(const LineState& state) {
+  return state.cursor <= state.text.size() &&
+         (state.selection_start >= 0 || state.selected.isEmpty());
+}
+
 // The fields in which two states differ, e.g. "text, cursor".
 QString Differing(const LineState& a, const LineState& b) {
   QStringList fields;
@@ -165,8 +172,8 @@ class Comparison {
         oracle_.Play([](QWidget& window) { return new QLineEdit(&window); }, sequence);
     const std::vector<LineState> actual = tested_.Play(NewTestedLine, sequence);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      // One of the intended differences: QLineEdit's selection went wrong.
-      if (expected[i].selection_start < 0 && !expected[i].selected.isEmpty()) break;
+      // One of the intended differences: QLineEdit's state went wrong.
+      if (!Possible(expected[i])) break;
       if (!(expected[i] == actual[i])) return Difference{i, expected[i], actual[i]};
     }
     return std::nullopt;

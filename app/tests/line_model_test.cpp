@@ -262,6 +262,45 @@ class LineModelTest : public QObject {
     QVERIFY(!line.CanRedo());
   }
 
+  // A redo stops on the selection that the change after it began by taking
+  // away; undone again, a change puts back the caret it first found, not
+  // the one of the redo.
+  void RedoStopsOnTheNextChangesSelection() {
+    LineModel line;
+    Start(line, QString(), {0, 0});
+    line.Type(QStringLiteral("12"));
+    line.Run(LineCommand::kPreviousCharacter, true);
+    line.Type(QStringLiteral("x"));
+    line.Undo();
+    line.Undo();
+    line.Redo();
+    QVERIFY(Is(line, QStringLiteral("12"), {1, 2}));
+    line.SelectAll();
+    line.Redo();
+    QVERIFY(Is(line, QStringLiteral("1x"), {2, 2}));
+    line.Undo();
+    QVERIFY(Is(line, QStringLiteral("12"), {1, 2}));
+  }
+
+  // Typing right after a redo joins the redone typing, unless the caret
+  // moved after it.
+  void TypingAfterARedoJoinsItUnlessTheCaretMoved() {
+    for (const bool moved : {false, true}) {
+      LineModel line;
+      Start(line, QString(), {0, 0});
+      line.Type(QStringLiteral("("));
+      if (moved) {
+        line.MoveTo(TextPosition(0), false);
+        line.MoveTo(TextPosition(1), false);
+      }
+      line.Undo();
+      line.Redo();
+      line.Type(QStringLiteral("a"));
+      line.Undo();
+      QVERIFY(Is(line, moved ? QStringLiteral("(") : QString(), {moved ? 1 : 0, moved ? 1 : 0}));
+    }
+  }
+
   // Text typed over a selection, undone and redone, leaves the cursor after
   // it and nothing selected.
   void RedoOfTypingOverASelection() {

@@ -69,6 +69,8 @@ const Key kKeys[] = {
     {Qt::Key_End, kNone},
     {Qt::Key_Home, kShift},
     {Qt::Key_End, kShift},
+    {Qt::Key_Home, kCtrl},
+    {Qt::Key_End, kCtrlShift},
     {Qt::Key_Backspace, kNone},
     {Qt::Key_Backspace, kShift},
     {Qt::Key_Backspace, kCtrl},

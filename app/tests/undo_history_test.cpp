@@ -48,7 +48,7 @@ class UndoHistoryTest : public QObject {
     }
     QVERIFY(!history.CanUndo());
     // Redo comes back to the latest.
-    while (history.CanRedo()) history.PushUndo(Apply(text, *history.TakeRedo()));
+    while (history.CanRedo()) history.PushRedone(Apply(text, *history.TakeRedo()));
     QCOMPARE(text, QString(1 << 20, QLatin1Char('9')));
   }
 
