@@ -67,9 +67,12 @@ repeat() { local i; for ((i = 0; i < rounds; i++)); do printf '%s ' "$@"; done; 
 # The core's own evaluation of an operand of LENGTH characters, in
 # milliseconds, from its rate on the core benchmark's 10 MB operand.
 evaluation_ms() {
-  "$build/bench/duocalc_core_bench" --benchmark_filter='EvaluateHugeOperand/10485760$' \
+  local rate
+  rate=$("$build/bench/duocalc_core_bench" --benchmark_filter='EvaluateHugeOperand/10485760$' \
     --benchmark_out=/dev/stdout --benchmark_out_format=csv 2>/dev/null |
-    awk -F, -v n="$1" '/^"EvaluateHugeOperand/ { printf "%.1f\n", n / $6 * 1000 }'
+    awk -F, '/^"EvaluateHugeOperand/ { print $6 }')
+  [[ -n $rate ]] || fail "no rate from $build/bench/duocalc_core_bench"
+  awk -v n="$1" -v rate="$rate" 'BEGIN { printf "%.1f\n", n / rate * 1000 }'
 }
 
 # One line of figures for NAME at LENGTH.
@@ -160,7 +163,8 @@ echo "milliseconds, medians of $rounds; idle CPU over $idle_seconds s; resident 
 printf '%-8s %11s %9s %9s %7s %7s %9s %7s %8s %10s\n' program characters paste "key" Home Right \
   Shift+End End "idle CPU" "+resident"
 for length in "${lengths[@]}"; do
-  echo "the core's own evaluation of the operand: $(evaluation_ms "$length") ms" >"$work/evaluation"
+  evaluation=$(evaluation_ms "$length")
+  echo "the core's own evaluation of the operand: $evaluation ms" >"$work/evaluation"
   for name in duocalc bare; do measure_length "$name" "$length"; done
   cat "$work/evaluation"
 done

@@ -87,18 +87,9 @@ QString LineModel::Run(LineCommand command, bool select) {
       }
       break;
     case LineCommand::kDeleteWordBackward:
-      MoveTo(PreviousWord(text_, cursor), true);
-      RemoveSelection(ChangeKind::kRemoval);
-      break;
     case LineCommand::kDeleteWordForward:
-      MoveTo(NextWord(text_, cursor), true);
-      // A selection that the move closed leaves the next character to go,
-      // as in the platform's line edit.
-      Run(LineCommand::kDeleteForward, false);
-      break;
     case LineCommand::kDeleteWordBackwardOrNext:
-      MoveTo(PreviousWord(text_, cursor), true);
-      Run(LineCommand::kDeleteForward, false);
+      DeleteWord(command);
       break;
     case LineCommand::kDeleteToEnd:
       // From the cursor, whatever is selected.
@@ -138,6 +129,23 @@ QString LineModel::Run(LineCommand command, bool select) {
       break;
   }
   return removed;
+}
+
+void LineModel::DeleteWord(LineCommand command) {
+  // A selection goes as a Backspace takes it, as in Qt 6.8's line edit;
+  // Qt 6.4's moved the selection's cursor by a word first.
+  if (caret_.HasSelection()) return RemoveSelection(ChangeKind::kRemoval);
+  const TextPosition cursor = caret_.cursor;
+  if (command == LineCommand::kDeleteWordBackward) {
+    MoveTo(PreviousWord(text_, cursor), true);
+    return RemoveSelection(ChangeKind::kRemoval);
+  }
+  MoveTo(command == LineCommand::kDeleteWordForward ? NextWord(text_, cursor)
+                                                    : PreviousWord(text_, cursor),
+         true);
+  // Where the move selected nothing, the next character goes, as in the
+  // platform's line edit.
+  Run(LineCommand::kDeleteForward, false);
 }
 
 void LineModel::Undo() {

@@ -94,6 +94,8 @@ class LineModel {
   // A change by the user: the characters [first, last) make way for text.
   void Replace(TextPosition first, TextPosition last, const QString& text, ChangeKind kind);
   void RemoveSelection(ChangeKind kind) { Replace(caret_.Start(), caret_.End(), QString(), kind); }
+  // Ctrl+Backspace, Ctrl+Delete and Ctrl+Shift+Backspace.
+  void DeleteWord(LineCommand command);
   // Applies an undo or a redo step; returns the step that takes it back.
   TextStep Apply(const TextStep& step);
   // Changes the text; returns what it took.

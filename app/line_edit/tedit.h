@@ -30,8 +30,11 @@ namespace shell {
 // - its selection shows only while it has the focus, and goes when the
 //   focus moves to another control;
 // - Ctrl+Y redoes, as well as the platform's redo key;
-// - a redo of text typed over a selection leaves nothing selected, where the
-//   platform's (Qt 6.4) is left with a selection from before its text;
+// - a redo leaves its cursor and selection within the text, where the
+//   platform's (Qt 6.4) can be left with a selection from before the text
+//   or a cursor past its end;
+// - a word deletion over a selection deletes the selection, as Qt 6.8's
+//   does, where Qt 6.4's first moves the selection's cursor by a word;
 // - entered by Tab, Shift+Tab or a shortcut, it selects its whole text;
 //   entered by a mouse click, it does not.
 // And so that every key and query costs the same at any length, it looks at

@@ -3,9 +3,13 @@
 // Every other difference that the test finds is a fault of the line edit.
 #pragma once
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
+
 #include <algorithm>
 #include <array>
 
+#include "line_state.h"
 #include "line_steps.h"
 
 struct IntendedDifference {
@@ -13,9 +17,21 @@ struct IntendedDifference {
   const char* why;
   // Whether the step would show the difference; such steps are not drawn.
   bool (*shown_by)(const Step& step);
+  // Whether the step, from and to these states of QLineEdit, would show it;
+  // the comparison of a sequence ends before such a step.
+  bool (*ends_comparison)(const Step& step, const LineState& before,
+                          const LineState& after) = nullptr;
 };
 
 inline bool NoStepShowsIt(const Step&) { return false; }
+
+inline bool IsWordDeletion(const Step& step) {
+  return step.kind == StepKind::kKey &&
+         ((step.key == Qt::Key_Backspace &&
+           (step.modifiers == Qt::ControlModifier ||
+            step.modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) ||
+          (step.key == Qt::Key_Delete && step.modifiers == Qt::ControlModifier));
+}
 
 inline constexpr std::array kIntendedLineDifferences = {
     IntendedDifference{
@@ -40,8 +56,19 @@ inline constexpr std::array kIntendedLineDifferences = {
         "a redo leaves the line in a state a line can be in",
         "QLineEdit (Qt 6.4) can be left with a selection from -1 to 1 (select the 4 of "
         "12.5*4, type 9, undo and redo) or a cursor past its text's end, which its next key "
-        "acts on; a sequence is compared only up to where QLineEdit is in such a state",
-        NoStepShowsIt},
+        "acts on",
+        NoStepShowsIt,
+        [](const Step&, const LineState&, const LineState& after) { return !Possible(after); }},
+    IntendedDifference{
+        "a word deletion over a selection deletes the selection",
+        "as Backspace does, and as QLineEdit does in Qt 6.8 (Debian 13); in Qt 6.4 (Debian 12) "
+        "it moves the selection's cursor by a word first and deletes what is selected then, "
+        "a fault Qt has mended",
+        NoStepShowsIt,
+        [](const Step& step, const LineState& before, const LineState&) {
+          return IsWordDeletion(step) && before.selection_start >= 0 &&
+                 QLibraryInfo::version() < QVersionNumber(6, 8);
+        }},
     IntendedDifference{
         "entered by keyboard, the line selects its whole text",
         "the window's own behaviour, also on entry by a shortcut, so that typing replaces the "
@@ -52,4 +79,11 @@ inline constexpr std::array kIntendedLineDifferences = {
 inline bool ShowsIntendedDifference(const Step& step) {
   return std::any_of(kIntendedLineDifferences.begin(), kIntendedLineDifferences.end(),
                      [&](const IntendedDifference& d) { return d.shown_by(step); });
+}
+
+inline bool EndsComparison(const Step& step, const LineState& before, const LineState& after) {
+  return std::any_of(kIntendedLineDifferences.begin(), kIntendedLineDifferences.end(),
+                     [&](const IntendedDifference& d) {
+                       return d.ends_comparison && d.ends_comparison(step, before, after);
+                     });
 }

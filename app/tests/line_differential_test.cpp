@@ -29,6 +29,7 @@
 
 #include "form1_window.h"
 #include "intended_line_differences.h"
+#include "line_state.h"
 #include "line_steps.h"
 #include "unit1.h"
 #include "x11_keys_theme.h"
@@ -39,42 +40,6 @@ namespace {
 // a fault can only be the test's own, and goes on as it came.
 shell::TEdit* NewTestedLine(QWidget& window) {
   return new shell::TEdit([](std::exception_ptr fault) { std::rethrow_exception(fault); }, &window);
-}
-
-struct LineState {
-  QString text;
-  int cursor;
-  int selection_start;
-  QString selected;
-  bool undo_available;
-  QString clipboard;
-  QString primary_selection;
-  // The positions at the left edge, the middle and the right edge of the
-  // line: which part of a long text is in view.
-  std::array<int, 3> view;
-  bool operator==(const LineState&) const = default;
-};
-
-template <typename Line>
-LineState Read(Line& line) {
-  const QClipboard& clipboard = *QGuiApplication::clipboard();
-  return {line.text(),
-          line.cursorPosition(),
-          line.hasSelectedText() ? line.selectionStart() : -1,
-          line.selectedText(),
-          line.isUndoAvailable(),
-          clipboard.text(QClipboard::Clipboard),
-          clipboard.supportsSelection() ? clipboard.text(QClipboard::Selection) : QString(),
-          {line.cursorPositionAt(QPoint(3, line.height() / 2)),
-           line.cursorPositionAt(QPoint(line.width() / 2, line.height() / 2)),
-           line.cursorPositionAt(QPoint(line.width() - 4, line.height() / 2))}};
-}
-
-// Whether a line can be in the state: its cursor in its text, a selection
-// only from a place in it.
-bool Possible(const LineState& state) {
-  return state.cursor <= state.text.size() &&
-         (state.selection_start >= 0 || state.selected.isEmpty());
 }
 
 // The fields in which two states differ, e.g. "text, cursor".
@@ -121,7 +86,8 @@ class LineWindow {
     window_.show();
   }
 
-  // Plays the sequence into a line that make_line makes in the window.
+  // Plays the sequence into a line that make_line makes in the window: the
+  // states at the start and after each step.
   template <typename MakeLine>
   std::vector<LineState> Play(MakeLine make_line, const Sequence& sequence) {
     auto* const made = make_line(window_);
@@ -140,7 +106,7 @@ class LineWindow {
       clipboard.setText(sequence.start.clipboard, QClipboard::Selection);
     }
     QCoreApplication::processEvents();
-    std::vector<LineState> states;
+    std::vector<LineState> states{Read(*line)};
     for (const Step& step : sequence.steps) {
       ::Play(step, *line);
       states.push_back(Read(*line));
@@ -171,10 +137,11 @@ class Comparison {
     const std::vector<LineState> expected =
         oracle_.Play([](QWidget& window) { return new QLineEdit(&window); }, sequence);
     const std::vector<LineState> actual = tested_.Play(NewTestedLine, sequence);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      // One of the intended differences: QLineEdit's state went wrong.
-      if (!Possible(expected[i])) break;
-      if (!(expected[i] == actual[i])) return Difference{i, expected[i], actual[i]};
+    for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+      if (EndsComparison(sequence.steps[i], expected[i], expected[i + 1])) break;
+      if (!(expected[i + 1] == actual[i + 1])) {
+        return Difference{i, expected[i + 1], actual[i + 1]};
+      }
     }
     return std::nullopt;
   }
