@@ -133,8 +133,11 @@ QString LineModel::Run(LineCommand command, bool select) {
 
 void LineModel::DeleteWord(LineCommand command) {
   // A selection goes as a Backspace takes it, as in Qt 6.8's line edit;
-  // Qt 6.4's moved the selection's cursor by a word first.
-  if (caret_.HasSelection()) return RemoveSelection(ChangeKind::kRemoval);
+  // Qt 6.4's moved the selection's cursor by a word first, as both still
+  // do for Ctrl+Shift+Backspace.
+  if (caret_.HasSelection() && command != LineCommand::kDeleteWordBackwardOrNext) {
+    return RemoveSelection(ChangeKind::kRemoval);
+  }
   const TextPosition cursor = caret_.cursor;
   if (command == LineCommand::kDeleteWordBackward) {
     MoveTo(PreviousWord(text_, cursor), true);

@@ -33,8 +33,8 @@ namespace shell {
 // - a redo leaves its cursor and selection within the text, where the
 //   platform's (Qt 6.4) can be left with a selection from before the text
 //   or a cursor past its end;
-// - a word deletion over a selection deletes the selection, as Qt 6.8's
-//   does, where Qt 6.4's first moves the selection's cursor by a word;
+// - Ctrl+Backspace and Ctrl+Delete over a selection delete the selection,
+//   as Qt 6.8's do, where Qt 6.4's first move its cursor by a word;
 // - entered by Tab, Shift+Tab or a shortcut, it selects its whole text;
 //   entered by a mouse click, it does not.
 // And so that every key and query costs the same at any length, it looks at

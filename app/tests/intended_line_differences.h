@@ -25,12 +25,10 @@ struct IntendedDifference {
 
 inline bool NoStepShowsIt(const Step&) { return false; }
 
+// Ctrl+Backspace or Ctrl+Delete.
 inline bool IsWordDeletion(const Step& step) {
-  return step.kind == StepKind::kKey &&
-         ((step.key == Qt::Key_Backspace &&
-           (step.modifiers == Qt::ControlModifier ||
-            step.modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) ||
-          (step.key == Qt::Key_Delete && step.modifiers == Qt::ControlModifier));
+  return step.kind == StepKind::kKey && step.modifiers == Qt::ControlModifier &&
+         (step.key == Qt::Key_Backspace || step.key == Qt::Key_Delete);
 }
 
 inline constexpr std::array kIntendedLineDifferences = {
@@ -60,9 +58,9 @@ inline constexpr std::array kIntendedLineDifferences = {
         NoStepShowsIt,
         [](const Step&, const LineState&, const LineState& after) { return !Possible(after); }},
     IntendedDifference{
-        "a word deletion over a selection deletes the selection",
+        "Ctrl+Backspace and Ctrl+Delete over a selection delete the selection",
         "as Backspace does, and as QLineEdit does in Qt 6.8 (Debian 13); in Qt 6.4 (Debian 12) "
-        "it moves the selection's cursor by a word first and deletes what is selected then, "
+        "they move the selection's cursor by a word first and delete what is selected then, "
         "a fault Qt has mended",
         NoStepShowsIt,
         [](const Step& step, const LineState& before, const LineState&) {

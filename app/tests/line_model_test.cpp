@@ -123,9 +123,9 @@ class LineModelTest : public QObject {
     QTest::newRow("Ctrl+Delete, a selection before the cursor's word") << line << Ends{5, 7} << kDeleteWordForward << false << "12.5 4" << Ends{5, 5} << "";
     QTest::newRow("Ctrl+Backspace, a selection inside the cursor's word") << line << Ends{8, 7} << kDeleteWordBackward << false << "12.5 * " << Ends{7, 7} << "";
     QTest::newRow("Ctrl+Shift+Backspace") << line << Ends{8, 8} << kDeleteWordBackwardOrNext << false << "12.5 * " << Ends{7, 7} << "";
-    QTest::newRow("Ctrl+Shift+Backspace, a selection") << line << Ends{6, 2} << kDeleteWordBackwardOrNext << false << "12 4" << Ends{2, 2} << "";
+    QTest::newRow("Ctrl+Shift+Backspace, a selection") << line << Ends{6, 2} << kDeleteWordBackwardOrNext << false << "12* 4" << Ends{2, 2} << "";
     QTest::newRow("Ctrl+Shift+Backspace at the start") << line << Ends{0, 0} << kDeleteWordBackwardOrNext << false << "2.5 * 4" << Ends{0, 0} << "";
-    QTest::newRow("Ctrl+Shift+Backspace, a selection inside the cursor's word") << line << Ends{8, 7} << kDeleteWordBackwardOrNext << false << "12.5 * " << Ends{7, 7} << "";
+    QTest::newRow("Ctrl+Shift+Backspace, a selection the move closes") << line << Ends{8, 7} << kDeleteWordBackwardOrNext << false << "12.5 * " << Ends{7, 7} << "";
     QTest::newRow("Ctrl+K") << line << Ends{4, 4} << kDeleteToEnd << false << "12.5" << Ends{4, 4} << " * 4";
     QTest::newRow("Ctrl+K from the cursor of a selection") << line << Ends{4, 1} << kDeleteToEnd << false << "12.5" << Ends{4, 4} << " * 4";
     QTest::newRow("Ctrl+K, the cursor first") << line << Ends{1, 4} << kDeleteToEnd << false << "1" << Ends{1, 1} << "2.5 * 4";
