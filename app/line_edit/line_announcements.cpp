@@ -40,7 +40,10 @@ void AnnounceCaretChange(QWidget& line, Caret before, Caret after) {
                                         selected ? Int(after.End()) : -1);
     event.setCursorPosition(Int(after.cursor));
     QAccessible::updateAccessibility(&event);
-  } else if (before.cursor != after.cursor && !selected) {
+  }
+  // Also where the move ended a selection, as in Qt's line edit: a screen
+  // reader reads the caret's new place from this one.
+  if (before.cursor != after.cursor && !selected) {
     QAccessibleTextCursorEvent event(&line, Int(after.cursor));
     QAccessible::updateAccessibility(&event);
   }

@@ -1,12 +1,17 @@
 // The line edit on X11, where its keys are X11's and a selection is also the
 // primary selection: what Ctrl+K and Ctrl+U leave on the clipboard, a middle
-// click and Ctrl+Shift+Insert, a selection made by keys, and the Backspace
-// keys with modifiers.
+// click and Ctrl+Shift+Insert, a selection made by keys, the Backspace keys
+// with modifiers, and what assistive technology is told of the caret.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "tedit.h"
 
@@ -134,6 +139,32 @@ class LineEditX11Test : public QObject {
     Start(QStringLiteral("12.5 * 47"), 9, 9);
     QTest::keyClick(line_.get(), Qt::Key_Backspace, Qt::KeyboardModifiers::fromInt(modifiers));
     QCOMPARE(line_->text(), expected);
+  }
+
+  // A move that ends a selection tells assistive technology of both, the
+  // selection's end and then the caret's new place, as QLineEdit does: a
+  // screen reader reads the caret's place from the second.
+  void AMoveEndingASelectionMovesTheCaret() {
+    Start(QStringLiteral("12.5*4"), 0, 6);
+    static std::vector<QAccessible::Event>* seen = nullptr;
+    static int caret = -1;
+    std::vector<QAccessible::Event> events;
+    seen = &events;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      seen->push_back(event->type());
+      if (event->type() == QAccessible::TextCaretMoved) {
+        caret = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+      }
+    });
+    QPlatformAccessibility* const accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    QTest::keyClick(line_.get(), Qt::Key_Left);
+    QAccessible::installUpdateHandler(nullptr);
+    accessibility->setActive(false);
+    QCOMPARE(events, (std::vector{QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved}));
+    QCOMPARE(caret, 0);
   }
 };
 
