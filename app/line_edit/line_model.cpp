@@ -28,14 +28,17 @@ void LineModel::SetText(const QString& text) {
 }
 
 void LineModel::Select(TextPosition anchor, TextPosition cursor) {
-  const Caret caret{Clamped(cursor), Clamped(anchor)};
-  if (caret != caret_) history_.Separate();
-  SetCaret(caret);
+  MoveCaret({Clamped(cursor), Clamped(anchor)}, true);
 }
 
 void LineModel::MoveTo(TextPosition position, bool select) {
   position = Clamped(position);
-  Select(select ? caret_.anchor : position, position);
+  MoveCaret({position, select ? caret_.anchor : position}, select);
+}
+
+void LineModel::MoveCaret(Caret caret, bool selecting) {
+  if (caret != caret_) history_.Separate();
+  SetCaret(caret, selecting);
 }
 
 void LineModel::SelectWordAt(TextPosition position) {
@@ -231,9 +234,9 @@ QString LineModel::ReplaceText(TextPosition at, qsizetype length, const QString&
   return removed;
 }
 
-void LineModel::SetCaret(Caret caret) {
+void LineModel::SetCaret(Caret caret, bool selecting) {
   const Caret before = std::exchange(caret_, caret);
-  if (observer_) observer_->CaretSet(before);
+  if (observer_) observer_->CaretSet(before, selecting);
 }
 
 }  // namespace shell

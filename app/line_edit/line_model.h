@@ -20,7 +20,9 @@ class LineObserver {
   virtual void TextReplaced(TextPosition position, const QString& removed,
                             const QString& inserted) = 0;
   // The caret was set, after being `before`; also after each change.
-  virtual void CaretSet(Caret before) = 0;
+  // `selecting` when a move that selects set it, even where it moved
+  // nothing: the platform's line edit shows such a move anew.
+  virtual void CaretSet(Caret before, bool selecting) = 0;
   // The pre-edit text or its cursor changed.
   virtual void PreeditChanged() = 0;
   // The text changed, and the caret is where the change leaves it.
@@ -100,7 +102,10 @@ class LineModel {
   TextStep Apply(const TextStep& step);
   // Changes the text; returns what it took.
   QString ReplaceText(TextPosition position, qsizetype length, const QString& text);
-  void SetCaret(Caret caret);
+  void SetCaret(Caret caret, bool selecting = false);
+  // Sets the caret by a move, which the next change keeps apart from the
+  // one before.
+  void MoveCaret(Caret caret, bool selecting);
   TextPosition Clamped(TextPosition position) const {
     return std::clamp(position, TextPosition(0), End());
   }

@@ -74,10 +74,12 @@ void TEdit::TextReplaced(TextPosition position, const QString& removed, const QS
                      position.value() + inserted.size());
 }
 
-void TEdit::CaretSet(Caret before) {
+void TEdit::CaretSet(Caret before, bool selecting) {
   // A click where the cursor is already repaints nothing, and so scrolls
-  // nothing, as in the platform's line edit.
-  if (model_.caret() == before) return;
+  // nothing, as in the platform's line edit; a move that selects repaints,
+  // and so scrolls, even where it moves nothing. Ctrl+A and the deletions
+  // of a word or of the line select first.
+  if (model_.caret() == before && !selecting) return;
   RestartBlinking();
   update();
   updateMicroFocus();
@@ -117,10 +119,6 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   }
   // An undo may put back another selection between the same ends.
   if (model_.caret() != before || changes_ != changes) OfferSelection();
-  // A key that selects, or that selects what it then takes, repaints, and
-  // so scrolls, even where it changes nothing, as in the platform's line
-  // edit.
-  if (key.select || SelectsWhatItTakes(key.command)) update();
   ShowCursorAnew();
   event->accept();
 }
@@ -137,20 +135,6 @@ void TEdit::ShowCursorAnew() {
   // out of view is not repainted, and so scrolls nothing.
   RestartBlinking();
   update(CursorRect(model_.Shown().ShownCursor()));
-}
-
-bool TEdit::SelectsWhatItTakes(LineCommand command) {
-  switch (command) {
-    case LineCommand::kSelectAll:
-    case LineCommand::kDeleteWordBackward:
-    case LineCommand::kDeleteWordForward:
-    case LineCommand::kDeleteWordBackwardOrNext:
-    case LineCommand::kDeleteToEnd:
-    case LineCommand::kDeleteLine:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // In a right-to-left text the arrows go the other way through it, by

@@ -123,7 +123,7 @@ class TEdit : public QWidget, private LineObserver {
   // LineObserver
   void TextReplaced(TextPosition position, const QString& removed,
                     const QString& inserted) override;
-  void CaretSet(Caret before) override;
+  void CaretSet(Caret before, bool selecting) override;
   void PreeditChanged() override;
   void Changed() override;
 
@@ -132,8 +132,6 @@ class TEdit : public QWidget, private LineObserver {
   // The text's boundary in view nearest to a point in the line; past_edge,
   // as LineView::PositionAt has it.
   TextPosition TextPositionAt(QPoint point, bool past_edge = false) const;
-  // The mouse's move of the cursor, extending the selection or not.
-  void SelectTo(TextPosition position, bool extend);
   // A selection the user made goes to the X11 primary selection.
   void OfferSelection() const;
   // The area inside the frame, and in it the line the text is drawn on.
@@ -141,9 +139,6 @@ class TEdit : public QWidget, private LineObserver {
   QRect LineRect() const;
   QRect CursorRect(ShownPosition position) const;
   void RestartBlinking();
-  // Whether the command selects first, Ctrl+A among them: the deletions of
-  // a word or of the line do, where nothing is selected.
-  static bool SelectsWhatItTakes(LineCommand command);
   // Shows the cursor and repaints it where it is.
   void ShowCursorAnew();
   // Selects the whole text if entering by keyboard left that to do.

@@ -102,7 +102,6 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
       double_click_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
-    update();
     // A drag that follows moves the cursor from there, the anchor staying
     // at the start, as in the platform's line edit; the release offers
     // what is selected then.
@@ -110,20 +109,13 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const bool extend = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
-  SelectTo(TextPositionAt(at), extend);
+  model_.MoveTo(TextPositionAt(at), extend);
   dragging_ = event->button() == Qt::LeftButton;
-}
-
-void TEdit::SelectTo(TextPosition position, bool extend) {
-  model_.MoveTo(position, extend);
-  // A move that selects repaints, and so scrolls, even where it changes
-  // nothing, as in the platform's line edit.
-  if (extend) update();
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    SelectTo(TextPositionAt(event->position().toPoint(), true), true);
+    model_.MoveTo(TextPositionAt(event->position().toPoint(), true), true);
   }
 }
 
@@ -141,7 +133,6 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   model_.SelectWordAt(TextPositionAt(event->position().toPoint()));
-  update();
   double_click_.start();
   double_click_at_ = event->position().toPoint();
   // A drag that follows moves the cursor from the word's end; the release
